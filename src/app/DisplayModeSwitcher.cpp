@@ -1,0 +1,23 @@
+#include "app/DisplayModeSwitcher.h"
+
+#include <iterator>
+
+bool DisplayModeSwitcher::ChangeTo(int width, int height, int bitsPerPixel, bool noTopFrequency) {
+  kept_ = display_.CurrentMode();
+  std::vector<DisplayMode> candidates;
+  for (const DisplayMode& mode : display_.Modes()) {
+    if (mode.width == width && mode.height == height && mode.bitsPerPixel == bitsPerPixel) {
+      candidates.push_back(mode);
+    }
+  }
+  const bool withRefresh = !noTopFrequency;
+  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    if (display_.TestMode(*it, withRefresh)) return display_.ApplyMode(*it, withRefresh);
+  }
+  return false;
+}
+
+void DisplayModeSwitcher::Restore() {
+  if (kept_ && display_.RestoreMode(*kept_)) return;
+  display_.ResetToDesktopMode();
+}

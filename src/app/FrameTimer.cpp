@@ -1,0 +1,77 @@
+#include "app/FrameTimer.h"
+
+#include "platform/Clock.h"
+
+namespace {
+// Shared by every FrameTimer: frames and seconds since currentFps was last computed.
+unsigned sharedFrameCount = 0;
+float sharedSeconds = 0.0f;
+}  // namespace
+
+void FrameTimer::ResetSharedAccumulators() {
+  sharedFrameCount = 0;
+  sharedSeconds = 0.0f;
+}
+
+void FrameTimer::Reset() {
+  highResolution = false;
+  lastFrameSeconds = 0.0f;
+  frames = 0;
+  totalSeconds = 0.0f;
+  wholeSecondsSinceStart = 0;
+  averageFps = 0.0f;
+  currentFps = 0.0f;
+  counterLast = counterStart = counterFrequency = 0;
+  tickLast = tickStart = 0;
+}
+
+void FrameTimer::Start() {
+  Clock& clock = ProcessClock();
+  counterFrequency = clock.CounterFrequency();
+  highResolution = counterFrequency != 0;
+  if (highResolution) {
+    counterStart = counterLast = clock.Counter();
+  } else {
+    tickStart = tickLast = clock.Milliseconds();
+  }
+  lastFrameSeconds = 0.0f;
+  totalSeconds = 0.0f;
+  averageFps = 0.0f;
+  currentFps = 0.0f;
+  wholeSecondsSinceStart = 0;
+}
+
+void FrameTimer::Tick() {
+  Clock& clock = ProcessClock();
+  ++frames;
+  if (highResolution) {
+    const uint64_t reading = clock.Counter();
+    lastFrameSeconds = static_cast<float>(static_cast<double>(reading - counterLast) /
+                                          static_cast<double>(counterFrequency));
+    wholeSecondsSinceStart = static_cast<int>((reading - counterStart) / counterFrequency);
+    counterLast = reading;
+  } else {
+    const uint32_t tick = clock.Milliseconds();
+    lastFrameSeconds = static_cast<float>(static_cast<uint32_t>(tick - tickLast) / 1000.0);
+    wholeSecondsSinceStart = static_cast<int>(static_cast<uint32_t>(tick - tickStart) / 1000);
+    tickLast = tick;
+  }
+  totalSeconds += lastFrameSeconds;
+  ++sharedFrameCount;
+  sharedSeconds += lastFrameSeconds;
+  if (sharedSeconds >= 1.0f) {
+    currentFps = static_cast<float>(sharedFrameCount) / sharedSeconds;
+    sharedFrameCount = 0;
+    sharedSeconds = 0.0f;
+    averageFps = static_cast<float>(frames) / totalSeconds;
+  }
+}
+
+double FrameTimer::Now() const {
+  Clock& clock = ProcessClock();
+  if (highResolution) {
+    return static_cast<double>(clock.Counter() - counterStart) /
+           static_cast<double>(counterFrequency);
+  }
+  return static_cast<uint32_t>(clock.Milliseconds() - tickStart) / 1000.0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <cairo.h>
+
+#include <memory>
+
+#include "app/IntroSpeech.h"
+#include "app/SceneId.h"
+#include "app/Switches.h"
+#include "app/TargetRing.h"
+#include "platform/Platform.h"
+
+class MainWindow;
+class Profile;
+
+// What the scene factory hands every scene it builds.
+struct SceneServices {
+  Platform& platform;
+  MainWindow& window;
+  const Switches& switches;
+};
+
+// The base of every screen and training game. The frame loop holds one scene:
+// it calls Update each frame and, while Update returns Scene::Stay, Draw; any
+// other id replaces the scene. Input arrives between frames through the
+// mouse and key operations. A scene draws on the borrowed back buffer and
+// reads and changes the borrowed Profile; it owns everything else it uses.
+class CGameBase {
+ public:
+  explicit CGameBase(const SceneServices& services);
+  virtual ~CGameBase() = default;
+  CGameBase(const CGameBase&) = delete;
+  CGameBase& operator=(const CGameBase&) = delete;
+
+  virtual int Load(cairo_t* backGraphics, cairo_surface_t* backBitmap, Profile* profile);
+  // Steps the keyboard ring; returns the next scene, Scene::Stay to remain.
+  virtual SceneId Update();
+  virtual void TrackPointer() {}
+  virtual int Draw() = 0;
+  virtual int MouseDown(int keys, int x, int y);
+  virtual int MouseUp(int keys, int x, int y);
+  virtual int MouseMove(int keys, int x, int y);
+  // One press is one action: KeyDown sets keyLatch, which only KeyUp clears.
+  virtual int KeyDown(int key, int keyData);
+  virtual int KeyUp(int key, int keyData);
+
+  // Prepares the intro speech of scene id for the built-in guest profile.
+  bool PlayIntro(SceneId id);
+
+ protected:
+  // The ring that Update steps automatically; the training games choose by phase.
+  virtual TargetRing* SteppedRing() { return &targetRing; }
+
+  Platform& platform;
+  const Switches& switches;
+  cairo_t* backGraphics = nullptr;
+  cairo_surface_t* backBitmap = nullptr;
+  MainWindow& window;
+  Profile* profile = nullptr;
+  std::unique_ptr<IntroSpeech> introSpeech;
+  int cursorX = 0, cursorY = 0;
+  TargetRing targetRing, startRing;
+  SceneId nextScene = Scene::Stay;
+  bool keyLatch = false;
+};

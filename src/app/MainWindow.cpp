@@ -1,0 +1,37 @@
+#include "app/MainWindow.h"
+
+#include "app/GameBase.h"
+
+namespace {
+bool InsideArea(const InputEvent& e) {
+  return e.x >= 0 && e.y >= 0 && e.x < MainWindow::kWidth && e.y < MainWindow::kHeight;
+}
+}  // namespace
+
+void MainWindow::Dispatch(const InputEvent& event) {
+  if (!scene_) return;
+  using Type = InputEvent::Type;
+  switch (event.type) {
+    case Type::KeyDown:
+      scene_->KeyDown(event.key, 0);
+      break;
+    case Type::KeyUp:
+      scene_->KeyUp(event.key, 0);
+      break;
+    case Type::MouseDown:
+      if (InsideArea(event)) scene_->MouseDown(0, event.x, event.y);
+      break;
+    case Type::MouseUp:
+      if (InsideArea(event)) scene_->MouseUp(0, event.x, event.y);
+      break;
+    case Type::MouseMove:
+      if (InsideArea(event)) scene_->MouseMove(0, event.x, event.y);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::SendMouseDown(int x, int y) {
+  if (scene_) scene_->MouseDown(0, x, y);
+}

@@ -1,0 +1,95 @@
+#include "app/Program.h"
+
+#include <cstdlib>
+#include <ctime>
+
+Program::Program(Platform& platform, const Switches& switches, SceneMaker makeScene,
+                 SplashMaker makeSplash)
+    : platform_(platform),
+      switches_(switches),
+      window_(platform.pointer),
+      services_{platform, window_, switches_},
+      factory_(std::move(makeScene), services_),
+      makeSplash_(std::move(makeSplash)),
+      modeSwitcher_(platform.display) {}
+
+Program::~Program() { factory_.DestroyCurrent(); }
+
+int Program::Run() {
+  StartUp();
+  // Without an opening scene the program goes straight on to where the splash leads.
+  bool running = factory_.Current() != nullptr || SwitchTo(Scene::Login);
+  platform_.display.ShowWindow();
+  timer_.Reset();
+  timer_.Start();
+  while (running) running = Turn();
+  ShutDown();
+  return 0;
+}
+
+void Program::StartUp() {
+  platform_.pointer.SetCursor(CursorShape::Wait);
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  if (auto splash = makeSplash_(services_)) {
+    factory_.Adopt(std::move(splash));
+    factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
+    factory_.Current()->Draw();
+    platform_.display.Present(backBuffer_.Bitmap());
+  }
+  windowed_ = switches_.windowMode;
+  if (!windowed_) SelectDisplayMode();
+  if (windowed_) platform_.display.ShowWindowed();
+}
+
+void Program::SelectDisplayMode() {
+  constexpr int kDepths[] = {16, 24, 32};
+  for (int bits : kDepths) {
+    if (modeSwitcher_.ChangeTo(800, 600, bits, switches_.noTopFrequency)) return;
+  }
+  // A second round leaves the refresh rate to the system.
+  for (int bits : kDepths) {
+    if (modeSwitcher_.ChangeTo(800, 600, bits, true)) return;
+  }
+  windowed_ = true;
+}
+
+bool Program::SwitchTo(SceneId id) {
+  platform_.pointer.SetCursor(CursorShape::Wait);
+  if (!factory_.CreateScene(id)) return false;
+  factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
+  platform_.pointer.SetCursor(CursorShape::Arrow);
+  return true;
+}
+
+bool Program::Turn() {
+  const uint32_t turnStart = platform_.clock.Milliseconds();
+  InputEvent event;
+  if (platform_.display.PollEvent(event)) {
+    if (event.type == InputEvent::Type::Quit) return false;
+    window_.Dispatch(event);
+  }
+  CGameBase* scene = factory_.Current();
+  if (!scene) return true;
+  const SceneId next = scene->Update();
+  if (next == Scene::Stay) {
+    scene->Draw();
+    platform_.display.Present(backBuffer_.Bitmap());
+  } else if (!SwitchTo(next)) {
+    return false;
+  }
+  if (!switches_.fullFps) Pace(turnStart);
+  return true;
+}
+
+void Program::Pace(uint32_t turnStartMs) {
+  timer_.Tick();
+  const auto busy = static_cast<int>(platform_.clock.Milliseconds() - turnStartMs);
+  if (busy < switches_.frameIntervalMs) {
+    platform_.clock.Sleep(static_cast<uint32_t>(switches_.frameIntervalMs - busy));
+  }
+}
+
+void Program::ShutDown() {
+  factory_.DestroyCurrent();
+  modeSwitcher_.Restore();
+}

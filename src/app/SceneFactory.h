@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "app/GameBase.h"
+
+// Builds the scene of an id, or nothing when the id has no scene.
+using SceneMaker = std::function<std::unique_ptr<CGameBase>(SceneId, const SceneServices&)>;
+// Builds the opening scene, or nothing.
+using SplashMaker = std::function<std::unique_ptr<CGameBase>(const SceneServices&)>;
+
+// The program's scene table: every scene class by its id.
+std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services);
+// The opening scene, built outside the table; nullptr while there is none.
+std::unique_ptr<CGameBase> MakeSplash(const SceneServices& services);
+
+// Owns the current scene on behalf of the frame loop and replaces it by id.
+class SceneFactory {
+ public:
+  SceneFactory(SceneMaker maker, const SceneServices& services);
+
+  // Destroys the current scene, then builds the scene of id. False, leaving
+  // no scene, when id is outside the table or has no scene class.
+  bool CreateScene(SceneId id);
+  // Makes scene current without the table (the splash).
+  void Adopt(std::unique_ptr<CGameBase> scene);
+  void DestroyCurrent();
+  CGameBase* Current() const { return current_.get(); }
+
+ private:
+  SceneMaker maker_;
+  SceneServices services_;
+  std::unique_ptr<CGameBase> current_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class MainWindow;
+class Sprite;
+
+// A scene's ordered list of clickable places for keyboard and switch users:
+// stepping moves the pointer to the next place, activating clicks it, and
+// with one-switch use the ring steps by itself every few seconds.
+class TargetRing {
+ public:
+  void SetWindow(MainWindow* window) { window_ = window; }
+  void Clear();
+  void Add(Sprite* target) { targets_.push_back(target); }
+  // 0 turns automatic stepping off.
+  void SetStepInterval(float seconds);
+  int Count() const { return static_cast<int>(targets_.size()); }
+
+  void Next();
+  void Select(int index, bool jump);
+  void JumpToCurrent();
+  // Clicks the centre of the current target.
+  void Activate();
+  void RemoveAt(int index, bool restart);
+  void RemoveCurrent(bool restart) { RemoveAt(current, restart); }
+  // Steps when the automatic interval has passed.
+  void Tick();
+
+  bool aimTop = false;
+  bool aimBottom = false;  // wins over aimTop
+  int current = -1;
+
+ private:
+  bool HasCurrent() const { return current >= 0 && current < Count(); }
+
+  std::vector<Sprite*> targets_;
+  int stepIntervalMs_ = 0;
+  uint32_t nextStepAt_ = 0;
+  MainWindow* window_ = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <cairo.h>
+
+// The 800 x 600 picture every scene draws into; the frame loop presents it to
+// the window once per drawn frame. It stays readable for saving and printing.
+class BackBuffer {
+ public:
+  static constexpr int kWidth = 800;
+  static constexpr int kHeight = 600;
+
+  BackBuffer();
+  ~BackBuffer();
+  BackBuffer(const BackBuffer&) = delete;
+  BackBuffer& operator=(const BackBuffer&) = delete;
+
+  cairo_surface_t* Bitmap() const { return bitmap_; }
+  cairo_t* Graphics() const { return graphics_; }
+
+ private:
+  cairo_surface_t* bitmap_;
+  cairo_t* graphics_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// The program names its files with backslashes, as its data was written for a
+// case-insensitive file system. This is the one place that turns such a path
+// into a native one: backslashes become slashes, and where a component does
+// not exist with its exact name, an entry of the same name in another case is
+// used instead.
+std::filesystem::path NativePath(const std::wstring& programPath);
+
+// UTF-8 <-> wide conversions used at the edges (file names, SDL, Cairo).
+// Invalid UTF-8 bytes become U+FFFD; lone surrogates are encoded as U+FFFD.
+std::string ToUtf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);

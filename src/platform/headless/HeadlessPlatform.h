@@ -1,0 +1,93 @@
+#pragma once
+#include <cairo.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Platform.h"
+
+// A clock that stands still until the test advances it; Sleep advances it.
+class VirtualClock : public Clock {
+ public:
+  uint32_t Milliseconds() override { return now; }
+  void Sleep(uint32_t milliseconds) override { now += milliseconds; }
+  uint64_t Counter() override { return highResolution ? uint64_t{now} * 1000 : 0; }
+  uint64_t CounterFrequency() override { return highResolution ? 1'000'000 : 0; }
+  void Advance(uint32_t milliseconds) { now += milliseconds; }
+
+  uint32_t now = 0;
+  bool highResolution = true;
+};
+
+class HeadlessPointer : public Pointer {
+ public:
+  void Position(int& px, int& py) override { px = x, py = y; }
+  void WarpTo(int px, int py) override;
+  void SetCursor(CursorShape shape) override { cursors.push_back(shape); }
+
+  int x = 0, y = 0;
+  std::vector<std::pair<int, int>> warps;
+  std::vector<CursorShape> cursors;
+};
+
+// Answers yes/no questions from a script; an unscripted question is answered No.
+class HeadlessDialogs : public Dialogs {
+ public:
+  bool AskYesNo(const std::wstring& question, const std::wstring& caption) override;
+  void SetScanInterval(int intervalMs) override { scanIntervalMs = intervalMs; }
+
+  std::deque<bool> answers;
+  std::vector<std::pair<std::wstring, std::wstring>> questions;  // question, caption
+  int scanIntervalMs = 0;
+};
+
+// A display with scripted modes and input; presented frames land in an
+// 800 x 600 Cairo surface that stands for the window.
+class HeadlessDisplay : public Display {
+ public:
+  HeadlessDisplay();
+  ~HeadlessDisplay() override;
+
+  std::vector<DisplayMode> Modes() override { return modes; }
+  DisplayMode CurrentMode() override { return current; }
+  bool TestMode(const DisplayMode& mode, bool withRefresh) override;
+  bool ApplyMode(const DisplayMode& mode, bool withRefresh) override;
+  bool RestoreMode(const DisplayMode& previous) override;
+  void ResetToDesktopMode() override { resetToDesktop = true; }
+  void ShowWindowed() override { windowed = true; }
+  void ShowWindow() override { shown = true; }
+  bool PollEvent(InputEvent& event) override;
+  void Present(cairo_surface_t* backBuffer) override;
+
+  std::vector<DisplayMode> modes;  // none: no mode change is possible
+  std::vector<DisplayMode> failingTests;
+  DisplayMode current{1024, 768, 24, 60};
+  std::vector<std::pair<DisplayMode, bool>> tested, applied;  // mode, with refresh rate
+  bool restored = false, resetToDesktop = false, windowed = false, shown = false;
+  std::deque<InputEvent> events;
+  int presentedFrames = 0;
+  cairo_surface_t* window;
+};
+
+// Every service without a display, a sound device or real time. While it
+// lives its virtual clock is the process clock.
+class HeadlessPlatform {
+ public:
+  HeadlessPlatform();
+  ~HeadlessPlatform();
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  // Queue input as the user would give it; the pointer follows the mouse.
+  void MoveMouse(int x, int y);
+  void Click(int x, int y);
+  void PressKey(int key);
+
+  VirtualClock clock;
+  HeadlessPointer pointer;
+  HeadlessDialogs dialogs;
+  HeadlessDisplay display;
+  Platform services{clock, pointer, dialogs, display};
+};
