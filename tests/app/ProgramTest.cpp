@@ -1,1 +1,235 @@
+#include "app/Program.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+// What happened, in order, across all scenes of a run.
+using Log = std::vector<std::string>;
+
+// A scene whose Update follows a rule given by the test, and which logs its
+// life and the input it receives.
+class ScriptedScene : public CGameBase {
+ public:
+  ScriptedScene(const SceneServices& services, std::string name, Log& log,
+                std::function<SceneId(int turn)> rule)
+      : CGameBase(services), name_(std::move(name)), log_(log), rule_(std::move(rule)) {
+    log_.push_back(name_ + " built");
+  }
+  ~ScriptedScene() override { log_.push_back(name_ + " destroyed"); }
+  int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override {
+    CGameBase::Load(back, bitmap, trainee);
+    log_.push_back(name_ + " loaded");
+    return 1;
+  }
+  SceneId Update() override {
+    CGameBase::Update();
+    return rule_(turn_++);
+  }
+  int Draw() override {
+    ++draws;
+    cairo_set_source_rgb(backGraphics, 0, 0, 1);
+    cairo_paint(backGraphics);
+    return 1;
+  }
+  int MouseDown(int, int x, int y) override {
+    log_.push_back(name_ + " click " + std::to_string(x) + "," + std::to_string(y) + " turn " +
+                   std::to_string(turn_));
+    return 1;
+  }
+  int KeyDown(int key, int data) override {
+    log_.push_back(name_ + " key " + std::to_string(key));
+    return CGameBase::KeyDown(key, data);
+  }
+  int draws = 0;
+
+ private:
+  std::string name_;
+  Log& log_;
+  std::function<SceneId(int)> rule_;
+  int turn_ = 0;
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  // Scenes by id: each stays for `turns` turns and then names `next`.
+  struct Plan {
+    int turns;
+    SceneId next;
+  };
+  SceneMaker Maker(std::map<SceneId, Plan> plans) {
+    return [this, plans](SceneId id, const SceneServices& services) -> std::unique_ptr<CGameBase> {
+      auto it = plans.find(id);
+      if (it == plans.end()) return nullptr;
+      const Plan plan = it->second;
+      return std::make_unique<ScriptedScene>(
+          services, "scene" + std::to_string(id), log,
+          [plan](int turn) { return turn < plan.turns ? Scene::Stay : plan.next; });
+    };
+  }
+  SplashMaker Splash(int turns, SceneId next) {
+    return [this, turns, next](const SceneServices& services) {
+      return std::make_unique<ScriptedScene>(
+          services, "splash", log,
+          [turns, next](int turn) { return turn < turns ? Scene::Stay : next; });
+    };
+  }
+  SplashMaker NoSplash() {
+    return [](const SceneServices&) { return nullptr; };
+  }
+
+  HeadlessPlatform platform;
+  Switches switches;
+  Log log;
+};
+
+TEST_F(ProgramTest, WithoutAnyScenesTheProgramEndsInOrder) {
+  Program program(platform.services, switches, MakeScene, MakeSplash);
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_TRUE(platform.display.windowed);  // no 800 x 600 mode on this display
+  EXPECT_TRUE(platform.display.shown);
+  EXPECT_TRUE(platform.display.resetToDesktop);
+  EXPECT_EQ(platform.display.presentedFrames, 0);
+}
+
+TEST_F(ProgramTest, HandsOverFromSceneToSceneAndDestroysTheLastAtTheEnd) {
+  Program program(platform.services, switches,
+                  Maker({{Scene::Login, {3, Scene::Menu}}, {Scene::Menu, {2, Scene::Quit}}}),
+                  Splash(2, Scene::Login));
+  EXPECT_EQ(program.Run(), 0);
+  const Log expected = {"splash built",   "splash loaded",   "splash destroyed",
+                        "scene12 built",  "scene12 loaded",  "scene12 destroyed",
+                        "scene0 built",   "scene0 loaded",   "scene0 destroyed"};
+  EXPECT_EQ(log, expected);
+  // The splash is drawn once at start-up and on its two staying turns; the
+  // others on their staying turns; a switching turn draws nothing.
+  EXPECT_EQ(platform.display.presentedFrames, 3 + 3 + 2);
+}
+
+TEST_F(ProgramTest, ReturningItsOwnIdBuildsAFreshInstance) {
+  int builds = 0;
+  SceneMaker maker = [&](SceneId id, const SceneServices& services) -> std::unique_ptr<CGameBase> {
+    if (id != Scene::Menu) return nullptr;
+    const int instance = ++builds;
+    return std::make_unique<ScriptedScene>(services, "menu", log, [instance](int) {
+      return instance < 3 ? Scene::Menu : Scene::Quit;
+    });
+  };
+  Program program(platform.services, switches, maker, Splash(0, Scene::Menu));
+  program.Run();
+  EXPECT_EQ(builds, 3);
+}
+
+TEST_F(ProgramTest, AnIdWithoutASceneEndsTheProgramAfterDestroyingTheOldScene) {
+  for (SceneId id : {Scene::Quit, -1, 1000, Scene::Diploma}) {
+    log.clear();
+    Program program(platform.services, switches, Maker({}), Splash(1, id));
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_EQ(log.back(), "splash destroyed") << "id " << id;
+  }
+}
+
+TEST_F(ProgramTest, TakesOneMessagePerTurnAndSwallowsClicksOnTheBackdrop) {
+  platform.Click(10, 20);  // three messages: move, down, up
+  platform.PressKey(Key::Space);
+  platform.Click(700, 500);
+  platform.display.events.push_back({InputEvent::Type::MouseDown, -5, 300, 0, {}});
+  platform.display.events.push_back({InputEvent::Type::MouseDown, 100, 600, 0, {}});
+  Program program(platform.services, switches, Maker({}), Splash(20, Scene::Quit));
+  program.Run();
+  Log input;
+  for (const std::string& line : log) {
+    if (line.find("click") != std::string::npos || line.find("key") != std::string::npos) {
+      input.push_back(line);
+    }
+  }
+  // Message k is handled in turn k, after k - 1 updates.
+  EXPECT_EQ(input, (Log{"splash click 10,20 turn 1", "splash key 32",
+                        "splash click 700,500 turn 6"}));
+}
+
+TEST_F(ProgramTest, QuitMessageEndsTheLoopAndStillDestroysTheScene) {
+  platform.display.events.push_back({InputEvent::Type::Quit, 0, 0, 0, {}});
+  Program program(platform.services, switches, Maker({}), Splash(1000, Scene::Quit));
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_EQ(log.back(), "splash destroyed");
+}
+
+TEST_F(ProgramTest, ChoosesThe800x600ModeBy16Then24Then32BitsThenWithoutRefreshRate) {
+  platform.display.modes = {{800, 600, 24, 60}, {800, 600, 24, 75}, {800, 600, 32, 60}};
+  platform.display.failingTests = {{800, 600, 24, 75}};
+  Program program(platform.services, switches, Maker({}), NoSplash());
+  program.Run();
+  ASSERT_EQ(platform.display.applied.size(), 1u);
+  EXPECT_EQ(platform.display.applied[0].first, (DisplayMode{800, 600, 24, 60}));
+  EXPECT_FALSE(platform.display.windowed);
+  EXPECT_TRUE(platform.display.restored);
+}
+
+TEST_F(ProgramTest, SecondRoundLeavesTheRefreshRateOut) {
+  platform.display.modes = {{800, 600, 16, 60}};
+  switches.noTopFrequency = false;
+  // A display that refuses every mode with its refresh rate.
+  struct PickyDisplay : HeadlessDisplay {
+    bool TestMode(const DisplayMode& mode, bool withRefresh) override {
+      HeadlessDisplay::TestMode(mode, withRefresh);
+      return !withRefresh;
+    }
+  } picky;
+  picky.modes = platform.display.modes;
+  Platform services{platform.clock, platform.pointer, platform.dialogs, picky};
+  Program program(services, switches, Maker({}), NoSplash());
+  program.Run();
+  ASSERT_EQ(picky.applied.size(), 1u);
+  EXPECT_FALSE(picky.applied[0].second);
+  EXPECT_FALSE(picky.windowed);
+}
+
+TEST_F(ProgramTest, WindowSwitchNeverChangesTheMode) {
+  platform.display.modes = {{800, 600, 16, 60}};
+  switches.windowMode = true;
+  Program program(platform.services, switches, Maker({}), NoSplash());
+  program.Run();
+  EXPECT_TRUE(platform.display.tested.empty());
+  EXPECT_TRUE(platform.display.windowed);
+  EXPECT_TRUE(platform.display.resetToDesktop);
+  EXPECT_FALSE(platform.display.restored);
+}
+
+TEST_F(ProgramTest, PacesTurnsToTheFrameIntervalUnlessFullFps) {
+  for (bool fullFps : {false, true}) {
+    platform.clock.now = 0;
+    switches.fullFps = fullFps;
+    switches.frameIntervalMs = 40;
+    Program program(platform.services, switches, Maker({}), Splash(100, Scene::Quit));
+    program.Run();
+    EXPECT_EQ(platform.clock.now, fullFps ? 0u : 100u * 40u) << "fullfps " << fullFps;
+  }
+}
+
+TEST_F(ProgramTest, ShowsTheWaitCursorWhileSwitchingAndTheArrowAfter) {
+  Program program(platform.services, switches, Maker({{Scene::Menu, {1, Scene::Quit}}}),
+                  Splash(0, Scene::Menu));
+  program.Run();
+  const std::vector<CursorShape> expected = {CursorShape::Wait, CursorShape::Wait,
+                                             CursorShape::Arrow, CursorShape::Wait};
+  EXPECT_EQ(platform.pointer.cursors, expected);
+}
+
+TEST_F(ProgramTest, PresentsTheScenesDrawing) {
+  Program program(platform.services, switches, Maker({}), Splash(1, Scene::Quit));
+  program.Run();
+  cairo_surface_flush(platform.display.window);
+  const auto* pixels =
+      reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(platform.display.window));
+  EXPECT_EQ(pixels[300 * 800 + 400], 0xFF0000FFu);
+}
+
+}  // namespace

@@ -1,1 +1,135 @@
+#include "app/TargetRing.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "app/GameBase.h"
+#include "app/MainWindow.h"
+#include "platform/Sprite.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+// A scene that records the clicks it receives.
+class ClickRecorder : public CGameBase {
+ public:
+  using CGameBase::CGameBase;
+  int Draw() override { return 1; }
+  int MouseDown(int, int x, int y) override {
+    clicks.emplace_back(x, y);
+    return 1;
+  }
+  std::vector<std::pair<int, int>> clicks;
+};
+
+class TargetRingTest : public testing::Test {
+ protected:
+  TargetRingTest() {
+    // Three targets in a row: 100x50 at x = 0, 200, 400, y = 100.
+    for (int i = 0; i < 3; ++i) {
+      targets[i].SetPosition(200.0f * i, 100);
+      targets[i].SetSize(100, 50);
+      ring.Add(&targets[i]);
+    }
+    ring.SetWindow(&window);
+    window.SetScene(&scene);
+  }
+  std::pair<int, int> LastWarp() const { return platform.pointer.warps.back(); }
+
+  HeadlessPlatform platform;
+  Switches switches;
+  MainWindow window{platform.pointer};
+  ClickRecorder scene{SceneServices{platform.services, window, switches}};
+  std::array<Sprite, 3> targets;
+  TargetRing ring;
+};
+
+TEST_F(TargetRingTest, NextStepsThroughTheCentresAndWraps) {
+  const std::pair<int, int> expected[] = {{50, 125}, {250, 125}, {450, 125}, {50, 125}};
+  for (const auto& centre : expected) {
+    ring.Next();
+    EXPECT_EQ(LastWarp(), centre);
+  }
+  EXPECT_EQ(ring.current, 0);
+}
+
+TEST_F(TargetRingTest, AimsAtTopOrBottomEdgeBottomWinning) {
+  ring.aimTop = true;
+  ring.Select(1, true);
+  EXPECT_EQ(LastWarp(), std::make_pair(250, 100));
+  ring.aimBottom = true;
+  ring.JumpToCurrent();
+  EXPECT_EQ(LastWarp(), std::make_pair(250, 149));  // y + height - 1
+}
+
+TEST_F(TargetRingTest, SelectIgnoresInvalidIndexesAndJumpsOnlyWhenAsked) {
+  ring.Select(3, true);
+  ring.Select(-1, true);
+  EXPECT_EQ(ring.current, -1);
+  ring.Select(2, false);
+  EXPECT_EQ(ring.current, 2);
+  EXPECT_TRUE(platform.pointer.warps.empty());
+}
+
+TEST_F(TargetRingTest, ActivateClicksTheCentreOfTheCurrentTargetAtOnce) {
+  ring.Activate();  // current is -1: nothing
+  EXPECT_TRUE(scene.clicks.empty());
+  ring.aimTop = true;  // aiming moves the pointer, but the click is at the centre
+  ring.Select(2, false);
+  ring.Activate();
+  ASSERT_EQ(scene.clicks.size(), 1u);
+  EXPECT_EQ(scene.clicks[0], std::make_pair(450, 125));
+}
+
+TEST_F(TargetRingTest, RemoveRestartsAtTheFirstTargetOrForgetsTheCurrent) {
+  ring.Select(1, false);
+  ring.RemoveCurrent(true);
+  EXPECT_EQ(ring.Count(), 2);
+  EXPECT_EQ(ring.current, 0);
+  EXPECT_EQ(LastWarp(), std::make_pair(50, 125));
+  ring.RemoveAt(5, false);  // invalid: nothing
+  EXPECT_EQ(ring.Count(), 2);
+  ring.RemoveAt(0, false);
+  EXPECT_EQ(ring.current, -1);
+  ring.Next();
+  EXPECT_EQ(LastWarp(), std::make_pair(450, 125));  // the old third target is now the only one
+}
+
+TEST_F(TargetRingTest, NextOnAnEmptyRingMovesNothing) {
+  TargetRing empty;
+  empty.SetWindow(&window);
+  empty.Next();
+  EXPECT_EQ(empty.current, 0);
+  empty.Activate();
+  EXPECT_TRUE(platform.pointer.warps.empty());
+  EXPECT_TRUE(scene.clicks.empty());
+}
+
+TEST_F(TargetRingTest, StepsByItselfEveryIntervalAndStartsOver) {
+  platform.clock.now = 5000;
+  ring.SetStepInterval(3);
+  // Ticked every 10 ms frame, the ring steps once each interval has fully passed.
+  std::vector<std::pair<uint64_t, int>> steps;
+  for (int frame = 0; frame < 1300; ++frame) {
+    platform.clock.Advance(10);
+    const int before = ring.current;
+    ring.Tick();
+    if (ring.current != before) steps.emplace_back(platform.clock.now, ring.current);
+  }
+  const std::vector<std::pair<uint64_t, int>> expected = {
+      {8010, 0}, {11020, 1}, {14030, 2}, {17040, 0}};
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(platform.pointer.warps.size(), 4u);
+}
+
+TEST_F(TargetRingTest, IntervalZeroNeverSteps) {
+  ring.SetStepInterval(0);
+  platform.clock.Advance(60000);
+  ring.Tick();
+  EXPECT_EQ(ring.current, -1);
+}
+
+}  // namespace

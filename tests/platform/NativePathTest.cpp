@@ -1,1 +1,33 @@
+#include "platform/NativePath.h"
+
 #include <gtest/gtest.h>
+
+#include "TestFolder.h"
+
+namespace {
+
+TEST(NativePathTest, TurnsBackslashesIntoSlashes) {
+  EXPECT_EQ(NativePath(L"gfx\\buttons\\start.png").string(), "gfx/buttons/start.png");
+  EXPECT_EQ(NativePath(L"").string(), "");
+}
+
+TEST(NativePathTest, FallsBackToAnEntryOfTheSameNameInAnotherCase) {
+  TestFolder folder;
+  folder.Write("Data/Lang/English.txt");
+  folder.Write("data2/exact.txt");
+  EXPECT_EQ(NativePath(L"data\\lang\\english.TXT").string(), "Data/Lang/English.txt");
+  EXPECT_EQ(NativePath(L"data2\\exact.txt").string(), "data2/exact.txt");
+  // A missing name keeps its spelling, after the parts that were found.
+  EXPECT_EQ(NativePath(L"DATA\\lang\\swedish.txt").string(), "Data/Lang/swedish.txt");
+  const std::string absolute = (folder.Root() / "Data").string();
+  EXPECT_EQ(NativePath(FromUtf8(absolute) + L"\\LANG").string(), absolute + "/Lang");
+}
+
+TEST(NativePathTest, Utf8RoundTripAndInvalidBytes) {
+  const std::wstring text = L"\u00e5\u00e4\u00f6 \u20ac \U0001F600";
+  EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+  EXPECT_EQ(ToUtf8(L"\u00e4"), "\xc3\xa4");
+  EXPECT_EQ(FromUtf8("a\xff" "b\xc3"), L"a\uFFFDb\uFFFD");
+}
+
+}  // namespace

@@ -9,15 +9,16 @@
 #include "platform/Platform.h"
 
 // A clock that stands still until the test advances it; Sleep advances it.
+// The millisecond reading wraps at 32 bits like a tick count; the counter does not.
 class VirtualClock : public Clock {
  public:
-  uint32_t Milliseconds() override { return now; }
+  uint32_t Milliseconds() override { return static_cast<uint32_t>(now); }
   void Sleep(uint32_t milliseconds) override { now += milliseconds; }
-  uint64_t Counter() override { return highResolution ? uint64_t{now} * 1000 : 0; }
+  uint64_t Counter() override { return highResolution ? now * 1000 : 0; }
   uint64_t CounterFrequency() override { return highResolution ? 1'000'000 : 0; }
   void Advance(uint32_t milliseconds) { now += milliseconds; }
 
-  uint32_t now = 0;
+  uint64_t now = 0;
   bool highResolution = true;
 };
 
