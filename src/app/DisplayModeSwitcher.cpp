@@ -3,7 +3,7 @@
 #include <iterator>
 
 bool DisplayModeSwitcher::ChangeTo(int width, int height, int bitsPerPixel, bool noTopFrequency) {
-  kept_ = display_.CurrentMode();
+  const DisplayMode previous = display_.CurrentMode();
   std::vector<DisplayMode> candidates;
   for (const DisplayMode& mode : display_.Modes()) {
     if (mode.width == width && mode.height == height && mode.bitsPerPixel == bitsPerPixel) {
@@ -12,7 +12,11 @@ bool DisplayModeSwitcher::ChangeTo(int width, int height, int bitsPerPixel, bool
   }
   const bool withRefresh = !noTopFrequency;
   for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-    if (display_.TestMode(*it, withRefresh)) return display_.ApplyMode(*it, withRefresh);
+    if (!display_.TestMode(*it, withRefresh)) continue;
+    if (!display_.ApplyMode(*it, withRefresh)) return false;
+    // Only a mode that was really changed is restored at exit.
+    kept_ = previous;
+    return true;
   }
   return false;
 }
