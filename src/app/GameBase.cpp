@@ -25,9 +25,15 @@ SceneId CGameBase::Update() {
   return nextScene;
 }
 
-int CGameBase::MouseDown(int, int, int) { return 1; }
-int CGameBase::MouseUp(int, int, int) { return 1; }
-int CGameBase::MouseMove(int, int, int) { return 1; }
+int CGameBase::MouseDown(int, int, int) {
+  return 1;
+}
+int CGameBase::MouseUp(int, int, int) {
+  return 1;
+}
+int CGameBase::MouseMove(int, int, int) {
+  return 1;
+}
 
 int CGameBase::KeyDown(int, int) {
   keyLatch = true;

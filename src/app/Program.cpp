@@ -13,7 +13,9 @@ Program::Program(Platform& platform, const Switches& switches, SceneMaker makeSc
       makeSplash_(std::move(makeSplash)),
       modeSwitcher_(platform.display) {}
 
-Program::~Program() { factory_.DestroyCurrent(); }
+Program::~Program() {
+  factory_.DestroyCurrent();
+}
 
 int Program::Run() {
   StartUp();

@@ -36,6 +36,10 @@ Clock* installed = nullptr;
 
 }  // namespace
 
-Clock& ProcessClock() { return installed ? *installed : TheSystemClock(); }
+Clock& ProcessClock() {
+  return installed ? *installed : TheSystemClock();
+}
 
-void SetProcessClock(Clock* clock) { installed = clock; }
+void SetProcessClock(Clock* clock) {
+  installed = clock;
+}

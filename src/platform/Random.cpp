@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-int Random15() { return std::rand() & 0x7FFF; }
+int Random15() {
+  return std::rand() & 0x7FFF;
+}
 
 int RandomInRange(int low, int high) {
   const int range = high - low + 1;

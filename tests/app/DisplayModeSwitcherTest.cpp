@@ -12,8 +12,8 @@ const DisplayMode k800x600at85{800, 600, 16, 85};
 
 TEST(DisplayModeSwitcherTest, TriesTheHighestRefreshRateFirstAndTakesTheFirstThatPasses) {
   HeadlessDisplay display;
-  display.modes = {{640, 480, 16, 60}, k800x600at60, k800x600at75, k800x600at85,
-                   {800, 600, 32, 100}};
+  display.modes = {
+      {640, 480, 16, 60}, k800x600at60, k800x600at75, k800x600at85, {800, 600, 32, 100}};
   display.failingTests = {k800x600at85};
   DisplayModeSwitcher switcher(display);
   ASSERT_TRUE(switcher.ChangeTo(800, 600, 16, false));

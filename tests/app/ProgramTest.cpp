@@ -76,9 +76,9 @@ class ProgramTest : public testing::Test {
   }
   SplashMaker Splash(int turns, SceneId next) {
     return [this, turns, next](const SceneServices& services) {
-      return std::make_unique<ScriptedScene>(
-          services, "splash", log,
-          [turns, next](int turn) { return turn < turns ? Scene::Stay : next; });
+      return std::make_unique<ScriptedScene>(services, "splash", log, [turns, next](int turn) {
+        return turn < turns ? Scene::Stay : next;
+      });
     };
   }
   SplashMaker NoSplash() {
@@ -104,9 +104,9 @@ TEST_F(ProgramTest, HandsOverFromSceneToSceneAndDestroysTheLastAtTheEnd) {
                   Maker({{Scene::Login, {3, Scene::Menu}}, {Scene::Menu, {2, Scene::Quit}}}),
                   Splash(2, Scene::Login));
   EXPECT_EQ(program.Run(), 0);
-  const Log expected = {"splash built",   "splash loaded",   "splash destroyed",
-                        "scene12 built",  "scene12 loaded",  "scene12 destroyed",
-                        "scene0 built",   "scene0 loaded",   "scene0 destroyed"};
+  const Log expected = {"splash built",  "splash loaded",  "splash destroyed",
+                        "scene12 built", "scene12 loaded", "scene12 destroyed",
+                        "scene0 built",  "scene0 loaded",  "scene0 destroyed"};
   EXPECT_EQ(log, expected);
   // The splash is drawn once at start-up and on its two staying turns; the
   // others on their staying turns; a switching turn draws nothing.
@@ -151,8 +151,8 @@ TEST_F(ProgramTest, TakesOneMessagePerTurnAndSwallowsClicksOnTheBackdrop) {
     }
   }
   // Message k is handled in turn k, after k - 1 updates.
-  EXPECT_EQ(input, (Log{"splash click 10,20 turn 1", "splash key 32",
-                        "splash click 700,500 turn 6"}));
+  EXPECT_EQ(input,
+            (Log{"splash click 10,20 turn 1", "splash key 32", "splash click 700,500 turn 6"}));
 }
 
 TEST_F(ProgramTest, QuitMessageEndsTheLoopAndStillDestroysTheScene) {

@@ -21,8 +21,8 @@ TEST(SwitchesTest, FindsEachSwitchAsCaseSensitiveSubstring) {
       {L"setfps25", false, false, false, false, 40},
       {L"setfps100", false, false, false, false, 100},  // found as setfps10
       {L"setfps60", false, false, false, false, 16},
-      {L"setfps61", false, false, false, false, 166},  // found as setfps6
-      {L"setfps3", false, false, false, false, 10},    // below 5: not recognised
+      {L"setfps61", false, false, false, false, 166},         // found as setfps6
+      {L"setfps3", false, false, false, false, 10},           // below 5: not recognised
       {L"setfps5 setfps30", false, false, false, false, 33},  // the higher rate is tried first
   };
   for (const SwitchCase& c : cases) {

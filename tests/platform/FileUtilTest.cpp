@@ -19,8 +19,8 @@ std::vector<std::wstring> All(const CFileUtil& list) {
 
 TEST(FileUtilTest, ListsMatchingFilesWithTheFolderPrefixInCaseInsensitiveOrder) {
   TestFolder folder;
-  for (const char* name : {"coin3.wav", "Coin1.wav", "coin2.WAV", "coin10.wav", "click.wav",
-                           "coin.txt"}) {
+  for (const char* name :
+       {"coin3.wav", "Coin1.wav", "coin2.WAV", "coin10.wav", "click.wav", "coin.txt"}) {
     folder.Write(std::string("sfx/") + name);
   }
   folder.MakeFolder("sfx/coins.wav");  // a folder matching the mask is left out
@@ -90,8 +90,8 @@ class FileUtilCursorTest : public testing::Test {
 
 TEST_F(FileUtilCursorTest, NextFileReturnsThenMovesOrMovesThenReturns) {
   EXPECT_EQ(list.CurrentFile(), L"f\\a");
-  EXPECT_EQ(Take(5, false), (std::vector<std::wstring>{L"f\\a", L"f\\b", L"f\\c", L"f\\a",
-                                                       L"f\\b"}));
+  EXPECT_EQ(Take(5, false),
+            (std::vector<std::wstring>{L"f\\a", L"f\\b", L"f\\c", L"f\\a", L"f\\b"}));
   CFileUtil again;
   again.List(L"f\\*");
   EXPECT_EQ(again.NextFile(true), L"f\\b");

@@ -19,7 +19,9 @@ bool HeadlessDialogs::AskYesNo(const std::wstring& question, const std::wstring&
 HeadlessDisplay::HeadlessDisplay()
     : window(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600)) {}
 
-HeadlessDisplay::~HeadlessDisplay() { cairo_surface_destroy(window); }
+HeadlessDisplay::~HeadlessDisplay() {
+  cairo_surface_destroy(window);
+}
 
 bool HeadlessDisplay::TestMode(const DisplayMode& mode, bool withRefresh) {
   tested.emplace_back(mode, withRefresh);
@@ -54,9 +56,13 @@ void HeadlessDisplay::Present(cairo_surface_t* backBuffer) {
   cairo_destroy(cr);
 }
 
-HeadlessPlatform::HeadlessPlatform() { SetProcessClock(&clock); }
+HeadlessPlatform::HeadlessPlatform() {
+  SetProcessClock(&clock);
+}
 
-HeadlessPlatform::~HeadlessPlatform() { SetProcessClock(nullptr); }
+HeadlessPlatform::~HeadlessPlatform() {
+  SetProcessClock(nullptr);
+}
 
 void HeadlessPlatform::MoveMouse(int x, int y) {
   pointer.x = x;
