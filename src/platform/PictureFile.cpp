@@ -1,1 +1,107 @@
-// (being written)
+#include "platform/PictureFile.h"
+
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/NativePath.h"
+
+namespace {
+
+struct SdlSurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+// Cairo's own rounding for premultiplication, so a loaded picture matches
+// what Cairo would produce when painting the same colour.
+inline uint32_t Multiply(uint32_t channel, uint32_t alpha) {
+  const uint32_t t = channel * alpha + 0x80;
+  return ((t >> 8) + t) >> 8;
+}
+
+bool IsSavable(cairo_surface_t* picture) {
+  if (!picture || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) return false;
+  if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(picture);
+  return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
+}
+
+}  // namespace
+
+namespace PictureFile {
+
+void ReportMissing(const std::wstring& path) {
+  const char* report = std::getenv("VELMORA_REPORT_MISSING");
+  if (report && std::strcmp(report, "1") == 0) {
+    std::fprintf(stderr, "missing picture: %s\n", ToUtf8(path).c_str());
+  }
+}
+
+CairoSurfacePtr Load(const std::wstring& path) {
+  const std::string native = NativePath(path).string();
+  SdlSurfacePtr decoded(native.empty() ? nullptr : IMG_Load(native.c_str()));
+  // The conversion also turns a GIF's colour key into alpha 0.
+  SdlSurfacePtr argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr);
+  if (!argb || argb->w <= 0 || argb->h <= 0 || SDL_LockSurface(argb.get()) != 0) {
+    ReportMissing(path);
+    return nullptr;
+  }
+
+  CairoSurfacePtr picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h));
+  if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
+    SDL_UnlockSurface(argb.get());
+    ReportMissing(path);
+    return nullptr;
+  }
+  // ARGB8888 and Cairo's ARGB32 share the native-endian 0xAARRGGBB layout;
+  // only the premultiplication differs.
+  unsigned char* target = cairo_image_surface_get_data(picture.get());
+  const int targetStride = cairo_image_surface_get_stride(picture.get());
+  const auto* source = static_cast<const unsigned char*>(argb->pixels);
+  for (int row = 0; row < argb->h; ++row) {
+    const auto* in = reinterpret_cast<const uint32_t*>(source + row * argb->pitch);
+    auto* out = reinterpret_cast<uint32_t*>(target + row * targetStride);
+    for (int column = 0; column < argb->w; ++column) {
+      const uint32_t pixel = in[column];
+      const uint32_t alpha = pixel >> 24;
+      if (alpha == 0xFF) {
+        out[column] = pixel;
+      } else if (alpha == 0) {
+        out[column] = 0;
+      } else {
+        out[column] = (alpha << 24) | (Multiply((pixel >> 16) & 0xFF, alpha) << 16) |
+                      (Multiply((pixel >> 8) & 0xFF, alpha) << 8) | Multiply(pixel & 0xFF, alpha);
+      }
+    }
+  }
+  SDL_UnlockSurface(argb.get());
+  cairo_surface_mark_dirty(picture.get());
+  return picture;
+}
+
+bool SavePng(cairo_surface_t* picture, const std::wstring& path) {
+  if (!IsSavable(picture)) return false;
+  const std::string native = NativePath(path).string();
+  return !native.empty() &&
+         cairo_surface_write_to_png(picture, native.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool SaveBmp(cairo_surface_t* picture, const std::wstring& path) {
+  if (!IsSavable(picture)) return false;
+  const std::string native = NativePath(path).string();
+  if (native.empty()) return false;
+  cairo_surface_flush(picture);
+  // Read as RGB888 the alpha byte is ignored, so SDL writes a 24-bit file.
+  SdlSurfacePtr wrapped(SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+      cairo_image_surface_get_height(picture), 32, cairo_image_surface_get_stride(picture),
+      SDL_PIXELFORMAT_RGB888));
+  return wrapped && SDL_SaveBMP(wrapped.get(), native.c_str()) == 0;
+}
+
+}  // namespace PictureFile

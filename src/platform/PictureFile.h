@@ -1,0 +1,26 @@
+#pragma once
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+// Reading and writing picture files. Decoding goes through SDL2_image, so PNG,
+// BMP, JPEG and GIF all load, and ends in a premultiplied ARGB32 Cairo image
+// surface ready to draw. Paths are in the program's backslash form.
+struct CairoSurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
+
+namespace PictureFile {
+
+// The decoded picture, or null when the file is missing or unreadable.
+CairoSurfacePtr Load(const std::wstring& path);
+// Writes an ARGB32 or RGB24 image surface; false on any failure.
+bool SavePng(cairo_surface_t* picture, const std::wstring& path);
+// A classic 24-bit BMP; transparent pixels come out over black.
+bool SaveBmp(cairo_surface_t* picture, const std::wstring& path);
+// With VELMORA_REPORT_MISSING=1, names the picture that failed on stderr.
+void ReportMissing(const std::wstring& path);
+
+}  // namespace PictureFile
