@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/FrameTimer.h"
+#include "platform/PictureFile.h"
 
 // Everything the program shows is a Sprite: a picture or a sequence of
 // animation frames, moved, spun, orbited, grown and hit-tested, with an
@@ -34,6 +35,8 @@ class Sprite {
   bool LoadFrameSequence(const std::wstring& pattern, cairo_t* target, bool cached,
                          unsigned durationMs);
   void Clear();
+  // Uses source's pictures without copying them; LoadPicture is then refused.
+  void ShareFramesOf(const Sprite& source);
   int FrameCount() const;
   // The uncached frame at index, or nullptr.
   cairo_surface_t* FramePicture(int index) const;
@@ -146,9 +149,27 @@ class Sprite {
 
  private:
   struct Caption;  // font, colours and the laid-out text, created on first use
+  struct PatternDeleter {
+    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+  };
+  struct ContextDeleter {
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
+  };
+  // A picture and the pattern that draws it, kept so drawing allocates nothing.
+  struct Picture {
+    CairoSurfacePtr surface;
+    std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern;
+    int width = 0, height = 0;
+  };
+  static Picture MakePicture(CairoSurfacePtr surface);
+  void DrawFrame(float atX, float atY) const;
+  void StrokeOutline(double left, double top, double boxWidth, double boxHeight) const;
+  Caption& CaptionState();
+  void LayOutCaption();
 
-  std::vector<cairo_surface_t*> frames_;        // uncached: drawn scaled or rotated
-  std::vector<cairo_surface_t*> cachedFrames_;  // converted once, drawn unscaled
+  std::vector<Picture> frames_;        // uncached: drawn scaled or rotated
+  std::vector<Picture> cachedFrames_;  // converted once, drawn unscaled
   std::unique_ptr<Caption> caption_;
-  cairo_t* frameContext_ = nullptr;
+  std::unique_ptr<cairo_t, ContextDeleter> frameContext_;
+  cairo_surface_t* frameContextTarget_ = nullptr;
 };
