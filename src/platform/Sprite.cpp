@@ -415,7 +415,9 @@ Sprite::Caption& Sprite::CaptionState() {
 }
 
 // Turns the text into positioned glyphs once and measures them: the widest
-// line's advance by the font's line height (ascent + descent) per line.
+// line's advance by the font's line height (ascent + descent) per line, with
+// a sixth of the font size as padding left and right so that a label's
+// border never touches its text.
 void Sprite::LayOutCaption() {
   Caption& caption = CaptionState();
   caption.glyphs.clear();
@@ -427,6 +429,9 @@ void Sprite::LayOutCaption() {
   cairo_font_extents_t font;
   cairo_scaled_font_extents(caption.font.get(), &font);
   const double lineHeight = font.ascent + font.descent;
+  cairo_matrix_t fontMatrix;
+  cairo_scaled_font_get_font_matrix(caption.font.get(), &fontMatrix);
+  const double padding = std::round(fontMatrix.yy / 6);
   const std::string text = ToUtf8(captionText);
   double widest = 0;
   int lines = 0;
@@ -438,7 +443,7 @@ void Sprite::LayOutCaption() {
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
     if (length > 0 && cairo_scaled_font_text_to_glyphs(
-                          caption.font.get(), 0, font.ascent + lines * lineHeight,
+                          caption.font.get(), padding, font.ascent + lines * lineHeight,
                           text.data() + start, static_cast<int>(length), &glyphs, &count, nullptr,
                           nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
       cairo_text_extents_t extents;
@@ -450,7 +455,7 @@ void Sprite::LayOutCaption() {
     start = end + 1;
   }
   caption.placed.resize(caption.glyphs.size());
-  captionWidth = static_cast<float>(widest);
+  captionWidth = static_cast<float>(widest > 0 ? widest + 2 * padding : 0);
   captionHeight = static_cast<float>(lineHeight * lines);
 }
 
