@@ -28,6 +28,10 @@ struct KeyCase {
   bool yes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class QuestionBoxKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(QuestionBoxKeys, AnswerFollowsTheKeys) {
