@@ -1,6 +1,5 @@
 #include "platform/Sprite.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,17 +20,6 @@ constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlue = 0xFF0000FF;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-
-// Cairo and fontconfig keep font caches until exit; releasing them after the
-// last test lets the leak checker see only real leaks.
-class FontCacheRelease : public testing::Environment {
- public:
-  void TearDown() override {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-};
-const auto* const fontCacheRelease = testing::AddGlobalTestEnvironment(new FontCacheRelease);
 
 uint32_t PixelAt(cairo_surface_t* picture, int px, int py) {
   cairo_surface_flush(picture);
