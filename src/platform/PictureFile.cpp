@@ -23,16 +23,16 @@ inline uint32_t Multiply(uint32_t channel, uint32_t alpha) {
   return ((t >> 8) + t) >> 8;
 }
 
-bool IsSavable(cairo_surface_t* picture) {
+}  // namespace
+
+namespace PictureFile {
+
+bool IsPixelImage(cairo_surface_t* picture) {
   if (!picture || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) return false;
   if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   const cairo_format_t format = cairo_image_surface_get_format(picture);
   return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
 }
-
-}  // namespace
-
-namespace PictureFile {
 
 void ReportMissing(const std::wstring& path) {
   const char* report = std::getenv("VELMORA_REPORT_MISSING");
@@ -85,14 +85,14 @@ CairoSurfacePtr Load(const std::wstring& path) {
 }
 
 bool SavePng(cairo_surface_t* picture, const std::wstring& path) {
-  if (!IsSavable(picture)) return false;
+  if (!IsPixelImage(picture)) return false;
   const std::string native = NativePath(path).string();
   return !native.empty() &&
          cairo_surface_write_to_png(picture, native.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 bool SaveBmp(cairo_surface_t* picture, const std::wstring& path) {
-  if (!IsSavable(picture)) return false;
+  if (!IsPixelImage(picture)) return false;
   const std::string native = NativePath(path).string();
   if (native.empty()) return false;
   cairo_surface_flush(picture);

@@ -20,6 +20,8 @@ CairoSurfacePtr Load(const std::wstring& path);
 bool SavePng(cairo_surface_t* picture, const std::wstring& path);
 // A classic 24-bit BMP; transparent pixels come out over black.
 bool SaveBmp(cairo_surface_t* picture, const std::wstring& path);
+// A healthy ARGB32 or RGB24 image surface: 32-bit pixels in memory.
+bool IsPixelImage(cairo_surface_t* picture);
 // With VELMORA_REPORT_MISSING=1, names the picture that failed on stderr.
 void ReportMissing(const std::wstring& path);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/NativePath.h"
+#include "platform/PictureFile.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace {
@@ -24,14 +25,6 @@ void LoadIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
   }
-}
-
-// Whether a Cairo surface can be copied as it is: 32-bit pixels in memory.
-bool Presentable(cairo_surface_t* surface) {
-  if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
-  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-  const cairo_format_t format = cairo_image_surface_get_format(surface);
-  return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
 }
 
 }  // namespace
@@ -214,7 +207,7 @@ void SdlDisplay::Present(cairo_surface_t* backBuffer) {
 }
 
 void SdlDisplay::Show(cairo_surface_t* frame) {
-  if (!texture_ || !Presentable(frame)) return;
+  if (!texture_ || !PictureFile::IsPixelImage(frame)) return;
   cairo_surface_flush(frame);
   const unsigned char* pixels = cairo_image_surface_get_data(frame);
   if (!pixels) return;
