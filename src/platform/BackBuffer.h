@@ -13,6 +13,10 @@ class BackBuffer {
   BackBuffer(const BackBuffer&) = delete;
   BackBuffer& operator=(const BackBuffer&) = delete;
 
+  // The text options of every drawing, so measured and drawn text agree.
+  // The caller destroys them.
+  static cairo_font_options_t* CreateTextOptions();
+
   cairo_surface_t* Bitmap() const { return bitmap_; }
   cairo_t* Graphics() const { return graphics_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BackBuffer.h"
 #include "platform/NativePath.h"
 
 namespace {
@@ -51,12 +52,9 @@ void UseFont(cairo_t* cr, double size, bool bold) {
   cairo_set_font_size(cr, size);
 }
 
-// Crisp grey-scale text with hinted metrics, the same when measuring and drawing.
+// The program's text options, the same when measuring and drawing.
 void UseTextOptions(cairo_t* cr) {
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_t* options = BackBuffer::CreateTextOptions();
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
 }

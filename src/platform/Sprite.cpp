@@ -6,6 +6,7 @@
 
 #include "platform/FileName.h"
 #include "platform/FileUtil.h"
+#include "platform/BackBuffer.h"
 #include "platform/NativePath.h"
 
 namespace {
@@ -37,10 +38,7 @@ ScaledFontPtr CreateFont(const std::wstring& family, int pixelSize, int style) {
   cairo_matrix_init_scale(&fontMatrix, pixelSize, pixelSize);
   cairo_matrix_init_identity(&ctm);
   // The back buffer's own options, so measured and drawn text agree.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_t* options = BackBuffer::CreateTextOptions();
   ScaledFontPtr font(cairo_scaled_font_create(face, &fontMatrix, &ctm, options));
   cairo_font_options_destroy(options);
   cairo_font_face_destroy(face);
