@@ -27,6 +27,8 @@ TEST(NativePathTest, Utf8RoundTripAndInvalidBytes) {
   const std::wstring text = L"\u00e5\u00e4\u00f6 \u20ac \U0001F600";
   EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
   EXPECT_EQ(ToUtf8(L"\u00e4"), "\xc3\xa4");
+  EXPECT_EQ(ToUtf8({wchar_t(0xD83D), wchar_t(0xDE00), wchar_t(0xD83D)}),
+            "\xF0\x9F\x98\x80\xEF\xBF\xBD");
   EXPECT_EQ(FromUtf8("a\xff"
                      "b\xc3"),
             L"a\uFFFDb\uFFFD");
