@@ -3,8 +3,8 @@
 #include "data/Profile.h"
 
 namespace {
-// The guest profile's name is language text 50; only it hears intro speech.
-constexpr int kGuestProfileText = 50;
+// The demo profile, named by language text 50, is the only one given intro speech.
+constexpr int kDemoProfileText = 50;
 }  // namespace
 
 CGameBase::CGameBase(const SceneServices& services)
@@ -22,6 +22,7 @@ int CGameBase::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
 
 SceneId CGameBase::Update() {
   if (TargetRing* ring = SteppedRing()) ring->Tick();
+  if (introSpeech) introSpeech->Tick();
   return nextScene;
 }
 
@@ -47,9 +48,9 @@ int CGameBase::KeyUp(int, int) {
 
 bool CGameBase::PlayIntro(SceneId id) {
   if (!profile || id < 0 || id >= Scene::kCount) return false;
-  if (profile->name != profile->Text(kGuestProfileText)) return false;
-  introSpeech = std::make_unique<IntroSpeech>();
+  if (profile->name != profile->Text(kDemoProfileText)) return false;
+  introSpeech = std::make_unique<IntroSpeech>(platform.audio, platform.clock);
   const int visit = profile->visitCounts[id]++;
-  introSpeech->Prepare(id, profile->language, visit);
+  introSpeech->Prepare(id, profile->Language(), visit);
   return true;
 }

@@ -32,7 +32,8 @@ class CGameBase {
   CGameBase& operator=(const CGameBase&) = delete;
 
   virtual int Load(cairo_t* backGraphics, cairo_surface_t* backBitmap, Profile* profile);
-  // Steps the keyboard ring; returns the next scene, Scene::Stay to remain.
+  // Steps the keyboard ring and the intro speech; returns the next scene,
+  // Scene::Stay to remain.
   virtual SceneId Update();
   virtual void TrackPointer() {}
   virtual int Draw() = 0;

@@ -60,7 +60,7 @@ void TargetRing::Tick() {
   if (stepIntervalMs_ == 0) return;
   const uint32_t now = ProcessClock().Milliseconds();
   // Compared as a signed difference so the 49-day wrap of the tick count is harmless.
-  if (static_cast<int32_t>(now - nextStepAt_) <= 0) return;
+  if (!IsAfter(now, nextStepAt_)) return;
   Next();
   nextStepAt_ = now + stepIntervalMs_;
 }

@@ -20,3 +20,9 @@ class Clock {
 Clock& ProcessClock();
 // Installs clock as the process clock; nullptr returns to the system clock.
 void SetProcessClock(Clock* clock);
+
+// Whether the millisecond reading now lies after deadline, correct across the
+// 32-bit wrap as long as the two are less than 24 days apart.
+inline bool IsAfter(uint32_t now, uint32_t deadline) {
+  return static_cast<int32_t>(now - deadline) > 0;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/AudioBackend.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
@@ -11,4 +12,5 @@ struct Platform {
   Pointer& pointer;
   Dialogs& dialogs;
   Display& display;
+  AudioBackend& audio;
 };

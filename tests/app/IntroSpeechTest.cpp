@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "TestFolder.h"
 #include "app/GameBase.h"
 #include "app/MainWindow.h"
@@ -29,10 +32,11 @@ class IntroScene : public CGameBase {
 class PlayIntroTest : public testing::Test {
  protected:
   PlayIntroTest() {
-    profile.texts.resize(51);
-    profile.texts[50] = L"Guest";
-    profile.name = L"Guest";
+    folder.Write("data/lang/english.txt", std::string(50, '\n') + "Demo");
+    profile.languageTexts.Load();
+    profile.name = L"Demo";
   }
+  TestFolder folder;
   HeadlessPlatform platform;
   Switches switches;
   MainWindow window{platform.pointer};
@@ -41,7 +45,6 @@ class PlayIntroTest : public testing::Test {
 };
 
 TEST_F(PlayIntroTest, CountsVisitsAndLoadsThatVisitsClips) {
-  TestFolder folder;
   folder.Write("speech/english/intro/menu/a1.wav");
   folder.Write("speech/english/intro/menu/a2.wav");
   folder.Write("speech/english/intro/menu/b1.wav");
@@ -59,7 +62,7 @@ TEST_F(PlayIntroTest, CountsVisitsAndLoadsThatVisitsClips) {
   EXPECT_EQ(profile.visitCounts[Scene::Cans], 0);
 }
 
-TEST_F(PlayIntroTest, OnlyTheGuestProfileWithAValidSceneGetsAnIntro) {
+TEST_F(PlayIntroTest, OnlyTheDemoProfileWithAValidSceneGetsAnIntro) {
   IntroScene scene(services);
   EXPECT_FALSE(scene.PlayIntro(Scene::Menu));  // not loaded: no profile
   scene.Load(nullptr, nullptr, &profile);
@@ -69,6 +72,60 @@ TEST_F(PlayIntroTest, OnlyTheGuestProfileWithAValidSceneGetsAnIntro) {
   EXPECT_FALSE(scene.PlayIntro(Scene::Menu));
   EXPECT_EQ(scene.Speech(), nullptr);
   EXPECT_EQ(profile.visitCounts[Scene::Menu], 0);
+}
+
+class IntroTickTest : public PlayIntroTest {
+ protected:
+  using Plays = std::vector<std::pair<std::wstring, uint32_t>>;
+
+  // Runs the scene's frames every 10 ms from the clock's start until until.
+  static void RunFrames(CGameBase& scene, HeadlessPlatform& platform, uint64_t until) {
+    for (; platform.clock.now < until; platform.clock.Advance(10)) scene.Update();
+  }
+  Plays Played() const {
+    Plays plays;
+    for (const RecordingAudio::Call& call : platform.audio.calls) {
+      if (call.op == RecordingAudio::Op::Play) plays.emplace_back(call.path, call.at);
+    }
+    return plays;
+  }
+  const std::wstring first = L"speech\\english\\intro\\menu\\a1.wav";
+  const std::wstring second = L"speech\\english\\intro\\menu\\a2.wav";
+};
+
+TEST_F(IntroTickTest, EachClipPlaysOnceASecondAfterThePreviousOneEnded) {
+  folder.Write("speech/english/intro/menu/a1.wav");
+  folder.Write("speech/english/intro/menu/a2.wav");
+  platform.audio.lengths = {{first, 2500}, {second, 700}};
+  platform.clock.now = 5000;
+  IntroScene scene(services);
+  scene.Load(nullptr, nullptr, &profile);
+  ASSERT_TRUE(scene.PlayIntro(Scene::Menu));
+  RunFrames(scene, platform, 30000);
+  EXPECT_EQ(Played(), (Plays{{first, 6000}, {second, 9500}}));
+}
+
+TEST_F(IntroTickTest, NoClipsNothingPlays) {
+  IntroScene scene(services);
+  scene.Load(nullptr, nullptr, &profile);
+  ASSERT_TRUE(scene.PlayIntro(Scene::Menu));
+  RunFrames(scene, platform, 5000);
+  EXPECT_TRUE(platform.audio.calls.empty());
+}
+
+TEST_F(IntroTickTest, LeavingTheSceneSilencesTheSpeech) {
+  folder.Write("speech/english/intro/menu/a1.wav");
+  folder.Write("speech/english/intro/menu/a2.wav");
+  {
+    IntroScene scene(services);
+    scene.Load(nullptr, nullptr, &profile);
+    ASSERT_TRUE(scene.PlayIntro(Scene::Menu));
+    RunFrames(scene, platform, 1500);
+    ASSERT_TRUE(platform.audio.IsPlaying(first));
+  }
+  EXPECT_FALSE(platform.audio.IsPlaying(first));
+  EXPECT_EQ(platform.audio.OpenCount(first), 0);
+  EXPECT_EQ(platform.audio.OpenCount(second), 0);
 }
 
 }  // namespace

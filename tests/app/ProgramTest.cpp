@@ -91,7 +91,8 @@ class ProgramTest : public testing::Test {
 };
 
 TEST_F(ProgramTest, WithoutAnyScenesTheProgramEndsInOrder) {
-  Program program(platform.services, switches, MakeScene, MakeSplash);
+  Program program(platform.services, switches, MakeScene,
+                  [](const SceneServices&) { return std::unique_ptr<CGameBase>(); });
   EXPECT_EQ(program.Run(), 0);
   EXPECT_TRUE(platform.display.windowed);  // no 800 x 600 mode on this display
   EXPECT_TRUE(platform.display.shown);
@@ -184,7 +185,7 @@ TEST_F(ProgramTest, SecondRoundLeavesTheRefreshRateOut) {
     }
   } picky;
   picky.modes = platform.display.modes;
-  Platform services{platform.clock, platform.pointer, platform.dialogs, picky};
+  Platform services{platform.clock, platform.pointer, platform.dialogs, picky, platform.audio};
   Program program(services, switches, Maker({}), NoSplash());
   program.Run();
   ASSERT_EQ(picky.applied.size(), 1u);

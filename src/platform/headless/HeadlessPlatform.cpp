@@ -80,3 +80,9 @@ void HeadlessPlatform::PressKey(int key) {
   display.events.push_back({InputEvent::Type::KeyDown, 0, 0, key, {}});
   display.events.push_back({InputEvent::Type::KeyUp, 0, 0, key, {}});
 }
+
+void HeadlessPlatform::CloseWindow() {
+  InputEvent quit;
+  quit.type = InputEvent::Type::Quit;
+  display.events.push_back(quit);
+}

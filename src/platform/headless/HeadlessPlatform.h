@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/headless/RecordingAudio.h"
 
 // A clock that stands still until the test advances it; Sleep advances it.
 // The millisecond reading wraps at 32 bits like a tick count; the counter does not.
@@ -85,10 +86,13 @@ class HeadlessPlatform {
   void MoveMouse(int x, int y);
   void Click(int x, int y);
   void PressKey(int key);
+  // The user closes the window.
+  void CloseWindow();
 
   VirtualClock clock;
   HeadlessPointer pointer;
   HeadlessDialogs dialogs;
   HeadlessDisplay display;
-  Platform services{clock, pointer, dialogs, display};
+  RecordingAudio audio{clock};
+  Platform services{clock, pointer, dialogs, display, audio};
 };

@@ -51,4 +51,4 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlDisplay> display)
     : display_(std::move(display)),
       pointer_(*display_),
       dialogs_(*display_, pointer_, ProcessClock()),
-      services_{ProcessClock(), pointer_, dialogs_, *display_} {}
+      services_{ProcessClock(), pointer_, dialogs_, *display_, audio_} {}

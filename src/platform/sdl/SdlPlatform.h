@@ -3,13 +3,14 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlDialogs.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlPointer.h"
 
-// The real services on SDL2: the program's window, its input, the pointer and
-// the in-window questions, with the process clock. While it lives SDL's video
-// and event subsystems are running.
+// The real services on SDL2: the program's window, its input, the pointer,
+// the in-window questions and the sound, with the process clock. While it
+// lives SDL's video, event and audio subsystems are running.
 class SdlPlatform {
  public:
   // Starts SDL and opens the (hidden) window; nullptr, with the reason in
@@ -33,5 +34,6 @@ class SdlPlatform {
   std::unique_ptr<SdlDisplay> display_;
   SdlPointer pointer_;
   SdlDialogs dialogs_;
+  MixerAudio audio_;
   Platform services_;
 };

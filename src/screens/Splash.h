@@ -1,0 +1,27 @@
+#pragma once
+#include "app/GameBase.h"
+#include "platform/SoundSet.h"
+#include "platform/Sprite.h"
+
+// The opening picture: background, the language's title picture and the
+// credit line, with a short tune, for about eight seconds; then the login.
+// It takes no input; the frame loop builds it once at start-up.
+class CSplash : public CGameBase {
+ public:
+  static constexpr uint32_t kStageMs = 4000;
+  static constexpr int kTitleText = 80;  // the title picture's file name
+  static constexpr const wchar_t* kCredit =
+      L"Velmora \u00b7 working memory training \u00b7 made with care for children and "
+      L"those who help them";
+
+  explicit CSplash(const SceneServices& services);
+  int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;
+  SceneId Update() override;
+  int Draw() override;
+
+ private:
+  Sprite background, title, credit;
+  SoundSet sound;
+  int stage = 0;
+  uint32_t stageUntil = 0;
+};

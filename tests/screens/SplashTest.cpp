@@ -1,0 +1,118 @@
+#include "screens/Splash.h"
+
+#include <gtest/gtest.h>
+
+#include "TestFolder.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "data/Profile.h"
+#include "platform/BackBuffer.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+// A one-colour PNG of the given size.
+void WritePicture(const TestFolder& folder, const std::string& path, int width, int height,
+                  double red, double green, double blue) {
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(picture);
+  cairo_set_source_rgb(cr, red, green, blue);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  std::filesystem::create_directories((folder.Root() / path).parent_path());
+  cairo_surface_write_to_png(picture, (folder.Root() / path).c_str());
+  cairo_surface_destroy(picture);
+}
+
+uint32_t PixelAt(cairo_surface_t* surface, int x, int y) {
+  cairo_surface_flush(surface);
+  const auto* row =
+      cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+class SplashTest : public testing::Test {
+ protected:
+  SplashTest() {
+    WritePicture(folder, "gfx/splash/background.png", 800, 600, 1, 1, 1);
+    WritePicture(folder, "gfx/splash/title_test.png", 300, 100, 0, 0, 1);
+    folder.Write("sfx/intro/splash.wav");
+    folder.Write("data/lang/english.txt", std::string(80, '\n') + "title_test.png");
+    platform.audio.lengths[L"sfx\\intro\\splash.wav"] = 20000;
+  }
+
+  // Loads a splash and runs it frame by frame until it names its successor.
+  uint32_t MillisecondsShown(CSplash& splash) {
+    const uint64_t start = platform.clock.now;
+    while (splash.Update() == Scene::Stay) platform.clock.Advance(10);
+    return static_cast<uint32_t>(platform.clock.now - start);
+  }
+
+  TestFolder folder;
+  HeadlessPlatform platform;
+  Switches switches;
+  MainWindow window{platform.pointer};
+  SceneServices services{platform.services, window, switches};
+  BackBuffer back;
+  Profile profile;
+};
+
+TEST_F(SplashTest, ShowsBackgroundTitleAndCreditAndPlaysItsTuneOnce) {
+  profile.languageTexts.Load();
+  CSplash splash(services);
+  splash.Load(back.Graphics(), back.Bitmap(), &profile);
+  splash.Draw();
+
+  EXPECT_EQ(PixelAt(back.Bitmap(), 10, 300), 0xFFFFFFFFu);
+  // The title is centred at y = 35: 300 wide means x 250 to 549.
+  EXPECT_EQ(PixelAt(back.Bitmap(), 250, 35), 0xFF0000FFu);
+  EXPECT_EQ(PixelAt(back.Bitmap(), 549, 134), 0xFF0000FFu);
+  EXPECT_EQ(PixelAt(back.Bitmap(), 249, 35), 0xFFFFFFFFu);
+  EXPECT_EQ(PixelAt(back.Bitmap(), 400, 135), 0xFFFFFFFFu);
+  // The credit line sits on the bottom edge, centred.
+  int dark = 0;
+  for (int y = 586; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) dark += (PixelAt(back.Bitmap(), x, y) & 0xFF) < 0x80;
+  }
+  EXPECT_GT(dark, 100);
+  EXPECT_EQ(platform.audio.PathsOf(RecordingAudio::Op::Play),
+            std::vector<std::wstring>{L"sfx\\intro\\splash.wav"});
+}
+
+TEST_F(SplashTest, LastsEightSecondsWhateverItsTuneAndThenLeadsToLogin) {
+  CSplash splash(services);
+  splash.Load(back.Graphics(), back.Bitmap(), &profile);
+  const uint32_t shown = MillisecondsShown(splash);
+  EXPECT_GE(shown, 8000u);
+  EXPECT_LE(shown, 8030u);
+  EXPECT_EQ(splash.Update(), Scene::Login);
+}
+
+TEST_F(SplashTest, MissingPicturesTextsAndSoundLeaveThosePartsEmpty) {
+  std::filesystem::remove_all(folder.Root() / "gfx");
+  std::filesystem::remove_all(folder.Root() / "sfx");
+  CSplash splash(services);
+  // No profile texts: the title file is "TEXT ID MISSING", which does not exist.
+  splash.Load(back.Graphics(), back.Bitmap(), &profile);
+  splash.Draw();
+  EXPECT_TRUE(platform.audio.PathsOf(RecordingAudio::Op::Play).empty());
+  EXPECT_GE(MillisecondsShown(splash), 8000u);
+}
+
+TEST_F(SplashTest, TheProgramOpensWithTheSplashAndPresentsItBeforeTheLoop) {
+  Program program(platform.services, switches, MakeScene, MakeSplash);
+  platform.CloseWindow();
+  EXPECT_EQ(program.Run(), 0);
+  // The splash's first frame is presented at start-up, before the loop's quit.
+  EXPECT_EQ(platform.display.presentedFrames, 1);
+  EXPECT_EQ(PixelAt(platform.display.window, 10, 300), 0xFFFFFFFFu);
+}
+
+TEST_F(SplashTest, WithoutALoginTheProgramEndsInOrderAfterTheSplash) {
+  Program program(platform.services, switches, MakeScene, MakeSplash);
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_GE(platform.clock.now, 8000u);
+  EXPECT_LT(platform.clock.now, 8100u);
+}
+
+}  // namespace
