@@ -3,10 +3,8 @@
 #include <SDL_image.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
+#include "platform/MissingFiles.h"
 #include "platform/NativePath.h"
 
 namespace {
@@ -34,13 +32,6 @@ bool IsPixelImage(cairo_surface_t* picture) {
   return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
 }
 
-void ReportMissing(const std::wstring& path) {
-  const char* report = std::getenv("VELMORA_REPORT_MISSING");
-  if (report && std::strcmp(report, "1") == 0) {
-    std::fprintf(stderr, "missing picture: %s\n", ToUtf8(path).c_str());
-  }
-}
-
 CairoSurfacePtr Load(const std::wstring& path) {
   const std::string native = NativePath(path).string();
   SdlSurfacePtr decoded(native.empty() ? nullptr : IMG_Load(native.c_str()));
@@ -48,14 +39,14 @@ CairoSurfacePtr Load(const std::wstring& path) {
   SdlSurfacePtr argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                              : nullptr);
   if (!argb || argb->w <= 0 || argb->h <= 0 || SDL_LockSurface(argb.get()) != 0) {
-    ReportMissing(path);
+    ReportMissing("picture", path);
     return nullptr;
   }
 
   CairoSurfacePtr picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h));
   if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
     SDL_UnlockSurface(argb.get());
-    ReportMissing(path);
+    ReportMissing("picture", path);
     return nullptr;
   }
   // ARGB8888 and Cairo's ARGB32 share the native-endian 0xAARRGGBB layout;

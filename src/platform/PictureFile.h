@@ -22,7 +22,5 @@ bool SavePng(cairo_surface_t* picture, const std::wstring& path);
 bool SaveBmp(cairo_surface_t* picture, const std::wstring& path);
 // A healthy ARGB32 or RGB24 image surface: 32-bit pixels in memory.
 bool IsPixelImage(cairo_surface_t* picture);
-// With VELMORA_REPORT_MISSING=1, names the picture that failed on stderr.
-void ReportMissing(const std::wstring& path);
 
 }  // namespace PictureFile

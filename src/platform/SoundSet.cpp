@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/MissingFiles.h"
+
 SoundSet::~SoundSet() {
   StopAll();
   CloseAll();
@@ -18,12 +20,13 @@ void SoundSet::Open(const std::wstring& path) {
   const std::wstring ending = path.substr(path.size() - std::min<size_t>(path.size(), 4));
   deviceType_ = ending == L".wav" ? L"Waveaudio" : ending == L".mp3" ? L"mpegvideo" : ending;
   Send(L"Open " + path + L" ALIAS " + path + L" TYPE " + deviceType_ + L" wait", audio_.Open(path));
-  files_.AddFile(path);
+  if (!files_.AddFile(path)) ReportMissing("sound", path);
 }
 
 void SoundSet::OpenAll(const std::wstring& pattern) {
   CFileUtil matches;
   matches.List(pattern);
+  if (matches.Count() == 0) ReportMissing("sound", pattern);
   for (int i = 0; i < matches.Count(); ++i) Open(matches.File(i));
 }
 
@@ -31,6 +34,7 @@ void SoundSet::OpenOneAtRandom(const std::wstring& pattern) {
   CFileUtil matches;
   matches.List(pattern);
   matches.Shuffle();
+  if (matches.Count() == 0) ReportMissing("sound", pattern);
   if (matches.Count() > 0) Open(matches.File(0));
 }
 

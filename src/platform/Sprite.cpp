@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/BackBuffer.h"
 #include "platform/FileName.h"
 #include "platform/FileUtil.h"
-#include "platform/BackBuffer.h"
+#include "platform/MissingFiles.h"
 #include "platform/NativePath.h"
 
 namespace {
@@ -109,7 +110,7 @@ bool Sprite::LoadPicture(const std::wstring& path, cairo_t* target, bool cached,
                          unsigned durationMs) {
   if (!target || sharedFrames) return false;
   if (path.size() > kMaxPathLength) {
-    PictureFile::ReportMissing(path);
+    ReportMissing("picture", path);
     return false;
   }
   surface = target;
@@ -139,7 +140,7 @@ bool Sprite::LoadFrameSequence(const std::wstring& pattern, cairo_t* target, boo
                                unsigned durationMs) {
   CFileUtil files;
   // An animation with no frames at all is a missing asset too.
-  if (!files.List(pattern) && files.Count() == 0) PictureFile::ReportMissing(pattern);
+  if (!files.List(pattern) && files.Count() == 0) ReportMissing("picture", pattern);
   for (int i = 0; i < files.Count(); ++i) LoadPicture(files.File(i), target, cached, durationMs);
   return true;
 }

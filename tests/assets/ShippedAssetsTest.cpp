@@ -1,0 +1,76 @@
+// The runtime folder the build prepares holds every file the scenes load:
+// each scene is loaded there with missing files reported, and nothing may be
+// reported.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/MainWindow.h"
+#include "data/Profile.h"
+#include "data/TextFileRead.h"
+#include "platform/BackBuffer.h"
+#include "platform/FileUtil.h"
+#include "platform/NativePath.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "screens/Splash.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedAssetsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(VELMORA_RUNTIME_DIR) / "gfx" / "splash")) {
+      GTEST_SKIP() << "the runtime folder's assets are not built here";
+    }
+    previous_ = fs::current_path();
+    fs::current_path(VELMORA_RUNTIME_DIR);
+    setenv("VELMORA_REPORT_MISSING", "1", 1);
+  }
+  void TearDown() override {
+    unsetenv("VELMORA_REPORT_MISSING");
+    if (!previous_.empty()) fs::current_path(previous_);
+  }
+
+  HeadlessPlatform platform;
+  Switches switches;
+  MainWindow window{platform.pointer};
+  SceneServices services{platform.services, window, switches};
+  BackBuffer back;
+
+ private:
+  fs::path previous_;
+};
+
+TEST_F(ShippedAssetsTest, EveryLanguageHasAllItsTextsAndItsTitlePicture) {
+  CFileUtil languages;
+  languages.List(L"data\\lang\\*.txt");
+  ASSERT_GE(languages.Count(), 2);
+  for (int i = 0; i < languages.Count(); ++i) {
+    CTextFileRead file(languages.File(i));
+    EXPECT_EQ(file.Encoding(), kEncodingUtf8) << "needs a byte-order mark";
+    std::vector<std::wstring> texts;
+    std::wstring line;
+    while (file.ReadLine(line)) texts.push_back(line);
+    ASSERT_EQ(texts.size(), 89u) << ToUtf8(languages.File(i));
+    EXPECT_TRUE(CFileUtil::Exists(L"gfx\\splash\\" + texts[CSplash::kTitleText]))
+        << ToUtf8(texts[CSplash::kTitleText]);
+  }
+}
+
+TEST_F(ShippedAssetsTest, TheSplashFindsAllItsFiles) {
+  Profile profile;
+  testing::internal::CaptureStderr();
+  {
+    CSplash splash(services);
+    splash.Load(back.Graphics(), back.Bitmap(), &profile);
+    splash.Draw();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(platform.audio.PathsOf(RecordingAudio::Op::Play),
+            std::vector<std::wstring>{L"sfx\\intro\\splash.wav"});
+}
+
+}  // namespace
