@@ -1,0 +1,7 @@
+#include "Catalogue.h"
+
+PictureList AllPictures() {
+  PictureList pictures;
+  AddSplashPictures(pictures);
+  return pictures;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "PictureList.h"
+
+// Every picture the program loads. Each scene has its own file that adds its
+// pictures; a new scene adds its function here and a line to AllPictures.
+void AddSplashPictures(PictureList& pictures);
+
+PictureList AllPictures();
