@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libcups2-dev libfontconfig1-dev
   fonts-liberation2 fonts-dejavu-core
-  espeak-ng sox lame
+  espeak-ng festival festvox-us-slt-hts sox lame
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool openbox x11-utils imagemagick zenity

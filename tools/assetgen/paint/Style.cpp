@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <numbers>
 #include <vector>
 
@@ -199,20 +201,27 @@ void Sparkle(cairo_t* cr, double cx, double cy, double radius, Colour colour) {
   Outline(cr, 1.5);
 }
 
-void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
+namespace {
+// An ellipse of colour fading outwards; stops are (offset, alpha) from the centre.
+void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Colour colour,
+                 std::initializer_list<std::pair<double, double>> stops) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
   cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  const Colour ink = palette::kInk;
-  cairo_pattern_add_color_stop_rgba(shade, 0, ink.r, ink.g, ink.b, 0.3);
-  cairo_pattern_add_color_stop_rgba(shade, 0.7, ink.r, ink.g, ink.b, 0.18);
-  cairo_pattern_add_color_stop_rgba(shade, 1, ink.r, ink.g, ink.b, 0);
+  for (const auto& [offset, alpha] : stops) {
+    cairo_pattern_add_color_stop_rgba(shade, offset, colour.r, colour.g, colour.b, alpha);
+  }
   cairo_set_source(cr, shade);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_pattern_destroy(shade);
   cairo_restore(cr);
+}
+}  // namespace
+
+void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  SoftEllipse(cr, cx, cy, rx, ry, palette::kInk, {{0, 0.3}, {0.7, 0.18}, {1, 0}});
 }
 
 void Eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY) {
@@ -244,18 +253,7 @@ void Eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, 
 }
 
 void Blush(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* blush = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  const Colour pink = palette::kPink;
-  cairo_pattern_add_color_stop_rgba(blush, 0, pink.r, pink.g, pink.b, 0.75);
-  cairo_pattern_add_color_stop_rgba(blush, 1, pink.r, pink.g, pink.b, 0);
-  cairo_set_source(cr, blush);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(blush);
-  cairo_restore(cr);
+  SoftEllipse(cr, cx, cy, rx, ry, palette::kPink, {{0, 0.75}, {1, 0}});
 }
 
 void SelectBoldFont(cairo_t* cr, double size) {
