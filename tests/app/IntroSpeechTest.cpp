@@ -5,11 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "SceneTestBed.h"
 #include "TestFolder.h"
-#include "app/GameBase.h"
-#include "app/MainWindow.h"
 #include "data/Profile.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ class IntroScene : public CGameBase {
   const IntroSpeech* Speech() const { return introSpeech.get(); }
 };
 
-class PlayIntroTest : public testing::Test {
+class PlayIntroTest : public testing::Test, protected SceneTestBed {
  protected:
   PlayIntroTest() {
     folder.Write("data/lang/english.txt", std::string(50, '\n') + "Demo");
@@ -37,10 +35,6 @@ class PlayIntroTest : public testing::Test {
     profile.name = L"Demo";
   }
   TestFolder folder;
-  HeadlessPlatform platform;
-  Switches switches;
-  MainWindow window{platform.pointer};
-  SceneServices services{platform.services, window, switches};
   Profile profile;
 };
 

@@ -6,20 +6,18 @@
 
 #include <filesystem>
 
-#include "app/MainWindow.h"
+#include "SceneTestBed.h"
 #include "data/Profile.h"
 #include "data/TextFileRead.h"
-#include "platform/BackBuffer.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "screens/Splash.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ShippedAssetsTest : public testing::Test {
+class ShippedAssetsTest : public testing::Test, protected SceneTestBed {
  protected:
   void SetUp() override {
     if (!fs::exists(fs::path(VELMORA_RUNTIME_DIR) / "gfx" / "splash")) {
@@ -33,12 +31,6 @@ class ShippedAssetsTest : public testing::Test {
     unsetenv("VELMORA_REPORT_MISSING");
     if (!previous_.empty()) fs::current_path(previous_);
   }
-
-  HeadlessPlatform platform;
-  Switches switches;
-  MainWindow window{platform.pointer};
-  SceneServices services{platform.services, window, switches};
-  BackBuffer back;
 
  private:
   fs::path previous_;

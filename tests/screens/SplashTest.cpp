@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "SceneTestBed.h"
 #include "TestFolder.h"
-#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "data/Profile.h"
-#include "platform/BackBuffer.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -31,7 +29,7 @@ uint32_t PixelAt(cairo_surface_t* surface, int x, int y) {
   return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
-class SplashTest : public testing::Test {
+class SplashTest : public testing::Test, protected SceneTestBed {
  protected:
   SplashTest() {
     WritePicture(folder, "gfx/splash/background.png", 800, 600, 1, 1, 1);
@@ -49,11 +47,6 @@ class SplashTest : public testing::Test {
   }
 
   TestFolder folder;
-  HeadlessPlatform platform;
-  Switches switches;
-  MainWindow window{platform.pointer};
-  SceneServices services{platform.services, window, switches};
-  BackBuffer back;
   Profile profile;
 };
 
