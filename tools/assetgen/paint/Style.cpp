@@ -150,13 +150,19 @@ void StrokeOutlined(cairo_t* cr, double width, Colour colour, double pixels) {
   cairo_stroke(cr);
 }
 
-void FillMergedOutlined(cairo_t* cr, Colour colour, double pixels) {
-  // The stroke is centred on every piece's edge; the fill then covers the
-  // inner half of each, leaving only the outer rim.
+namespace {
+// A dark stroke twice as wide as the rim, centred on the path's edge; the fill
+// that follows covers its inner half, leaving a rim of the given width.
+void StrokeRim(cairo_t* cr, double pixels) {
   SetColour(cr, palette::kInk);
   SetLineWidthPixels(cr, 2 * pixels);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
+}
+}  // namespace
+
+void FillMergedOutlined(cairo_t* cr, Colour colour, double pixels) {
+  StrokeRim(cr, pixels);
   FillShaded(cr, colour);
   cairo_new_path(cr);
 }
@@ -293,11 +299,7 @@ void OutlinedText(cairo_t* cr, const std::string& text, double centreX, double y
   cairo_new_path(cr);
   cairo_move_to(cr, centreX - width / 2, y);
   cairo_text_path(cr, text.c_str());
-  // The stroke is centred on the glyph edge and the fill covers its inner half.
-  SetColour(cr, palette::kInk);
-  SetLineWidthPixels(cr, 2 * outlinePixels);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke_preserve(cr);
+  StrokeRim(cr, outlinePixels);
   SetColour(cr, fill);
   cairo_fill(cr);
 }
