@@ -46,6 +46,10 @@ int CGameBase::KeyUp(int, int) {
   return 1;
 }
 
+int CGameBase::TextInput(const std::string&) {
+  return 1;
+}
+
 bool CGameBase::PlayIntro(SceneId id) {
   if (!profile || id < 0 || id >= Scene::kCount) return false;
   if (profile->name != profile->Text(kDemoProfileText)) return false;

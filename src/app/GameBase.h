@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string>
 
 #include "app/IntroSpeech.h"
 #include "app/SceneId.h"
@@ -43,6 +44,8 @@ class CGameBase {
   // One press is one action: KeyDown sets keyLatch, which only KeyUp clears.
   virtual int KeyDown(int key, int keyData);
   virtual int KeyUp(int key, int keyData);
+  // Typed text (UTF-8) for the scene's text fields.
+  virtual int TextInput(const std::string& utf8);
 
   // Prepares the intro speech of scene id for the built-in guest profile.
   bool PlayIntro(SceneId id);

@@ -18,6 +18,9 @@ void MainWindow::Dispatch(const InputEvent& event) {
     case Type::KeyUp:
       scene_->KeyUp(event.key, 0);
       break;
+    case Type::Text:
+      scene_->TextInput(event.text);
+      break;
     case Type::MouseDown:
       if (InsideArea(event)) scene_->MouseDown(0, event.x, event.y);
       break;

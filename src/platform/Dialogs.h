@@ -1,5 +1,14 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
+
+// One line of a file chooser's type list: "Pictures" with "*.png *.jpg".
+struct FileFilter {
+  std::wstring description;
+  std::wstring patterns;  // space-separated wildcard patterns
+};
 
 // Modal questions to the user. The calling scene waits for the answer.
 class Dialogs {
@@ -9,4 +18,13 @@ class Dialogs {
   virtual bool AskYesNo(const std::wstring& question, const std::wstring& caption) = 0;
   // Automatic switch scanning between the answers every intervalMs; 0 = off.
   virtual void SetScanInterval(int intervalMs) = 0;
+
+  // An existing file to read; nothing when the user cancelled. The answer is
+  // a native absolute path.
+  virtual std::optional<std::filesystem::path> ChooseFileToOpen(
+      const std::wstring& title, const std::vector<FileFilter>& filters) = 0;
+  // A file to write, suggestedName prefilled; nothing when the user cancelled.
+  virtual std::optional<std::filesystem::path> ChooseFileToSave(
+      const std::wstring& title, const std::wstring& suggestedName,
+      const std::vector<FileFilter>& filters) = 0;
 };

@@ -16,6 +16,26 @@ bool HeadlessDialogs::AskYesNo(const std::wstring& question, const std::wstring&
   return answer;
 }
 
+std::optional<std::filesystem::path> HeadlessDialogs::ChooseFileToOpen(
+    const std::wstring& title, const std::vector<FileFilter>& filters) {
+  fileRequests.push_back({false, title, L"", filters});
+  return NextFileAnswer();
+}
+
+std::optional<std::filesystem::path> HeadlessDialogs::ChooseFileToSave(
+    const std::wstring& title, const std::wstring& suggestedName,
+    const std::vector<FileFilter>& filters) {
+  fileRequests.push_back({true, title, suggestedName, filters});
+  return NextFileAnswer();
+}
+
+std::optional<std::filesystem::path> HeadlessDialogs::NextFileAnswer() {
+  if (fileAnswers.empty()) return std::nullopt;
+  auto answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
 HeadlessDisplay::HeadlessDisplay()
     : window(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600)) {}
 
@@ -79,6 +99,10 @@ void HeadlessPlatform::Click(int x, int y) {
 void HeadlessPlatform::PressKey(int key) {
   display.events.push_back({InputEvent::Type::KeyDown, 0, 0, key, {}});
   display.events.push_back({InputEvent::Type::KeyUp, 0, 0, key, {}});
+}
+
+void HeadlessPlatform::TypeText(const std::string& utf8) {
+  display.events.push_back({InputEvent::Type::Text, 0, 0, 0, utf8});
 }
 
 void HeadlessPlatform::CloseWindow() {

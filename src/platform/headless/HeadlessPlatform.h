@@ -34,15 +34,32 @@ class HeadlessPointer : public Pointer {
   std::vector<CursorShape> cursors;
 };
 
-// Answers yes/no questions from a script; an unscripted question is answered No.
+// Answers questions and file choices from a script; an unscripted question is
+// answered No and an unscripted file choice is cancelled.
 class HeadlessDialogs : public Dialogs {
  public:
   bool AskYesNo(const std::wstring& question, const std::wstring& caption) override;
   void SetScanInterval(int intervalMs) override { scanIntervalMs = intervalMs; }
+  std::optional<std::filesystem::path> ChooseFileToOpen(
+      const std::wstring& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::filesystem::path> ChooseFileToSave(
+      const std::wstring& title, const std::wstring& suggestedName,
+      const std::vector<FileFilter>& filters) override;
+
+  struct FileRequest {
+    bool save = false;
+    std::wstring title, suggestedName;
+    std::vector<FileFilter> filters;
+  };
 
   std::deque<bool> answers;
   std::vector<std::pair<std::wstring, std::wstring>> questions;  // question, caption
   int scanIntervalMs = 0;
+  std::deque<std::optional<std::filesystem::path>> fileAnswers;
+  std::vector<FileRequest> fileRequests;
+
+ private:
+  std::optional<std::filesystem::path> NextFileAnswer();
 };
 
 // A display with scripted modes and input; presented frames land in an
@@ -86,6 +103,8 @@ class HeadlessPlatform {
   void MoveMouse(int x, int y);
   void Click(int x, int y);
   void PressKey(int key);
+  // Text typed on the keyboard, as the window's text input delivers it.
+  void TypeText(const std::string& utf8);
   // The user closes the window.
   void CloseWindow();
 

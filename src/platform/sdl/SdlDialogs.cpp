@@ -96,3 +96,15 @@ bool SdlDialogs::AskYesNo(const std::wstring& question, const std::wstring& capt
   }
   return box.Answer();
 }
+
+// File choosers are not offered yet: every choice is cancelled.
+std::optional<std::filesystem::path> SdlDialogs::ChooseFileToOpen(const std::wstring&,
+                                                                  const std::vector<FileFilter>&) {
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SdlDialogs::ChooseFileToSave(const std::wstring&,
+                                                                  const std::wstring&,
+                                                                  const std::vector<FileFilter>&) {
+  return std::nullopt;
+}

@@ -16,6 +16,11 @@ class SdlDialogs : public Dialogs {
 
   bool AskYesNo(const std::wstring& question, const std::wstring& caption) override;
   void SetScanInterval(int intervalMs) override { scanIntervalMs_ = intervalMs; }
+  std::optional<std::filesystem::path> ChooseFileToOpen(
+      const std::wstring& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::filesystem::path> ChooseFileToSave(
+      const std::wstring& title, const std::wstring& suggestedName,
+      const std::vector<FileFilter>& filters) override;
 
  private:
   SdlDisplay& display_;
