@@ -31,6 +31,7 @@ int Program::Run() {
 
 void Program::StartUp() {
   platform_.pointer.SetCursor(CursorShape::Wait);
+  WriteBuiltInProfiles();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   if (auto splash = makeSplash_(services_)) {
     factory_.Adopt(std::move(splash));
@@ -41,6 +42,17 @@ void Program::StartUp() {
   windowed_ = switches_.windowMode;
   if (!windowed_) SelectDisplayMode();
   if (windowed_) platform_.display.ShowWindowed();
+}
+
+// The demo and guest profiles start every run afresh, with default content.
+void Program::WriteBuiltInProfiles() {
+  profile_.level = L"2";
+  profile_.roundsPerGame = 9;
+  profile_.name = profile_.Text(Profile::kDemoNameText);
+  profile_.AdvanceDay();
+  profile_.Save(true, true, true);
+  profile_.name = profile_.Text(Profile::kGuestNameText);
+  profile_.Save(true, true, true);
 }
 
 void Program::SelectDisplayMode() {

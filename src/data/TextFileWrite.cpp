@@ -123,3 +123,14 @@ void CTextFileWrite::Close() {
   if (IsOpen() && bufferPos_ > 0) Flush();
   CTextFileBase::Close();
 }
+
+void CTextFileWrite::CloseDurably() {
+  if (!IsOpen()) return;
+  if (bufferPos_ > 0) Flush();
+  if (::fsync(fd_) != 0) {
+    const int error = errno;
+    CTextFileBase::Close();
+    throw CTextFileException(static_cast<uint32_t>(error));
+  }
+  CTextFileBase::Close();
+}

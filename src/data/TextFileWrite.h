@@ -24,6 +24,9 @@ class CTextFileWrite : public CTextFileBase {
   // True when an ANSI text held a character Windows-1252 cannot show ('?').
   bool CharactersReplaced() const { return replaced_; }
   void Close() override;
+  // Close, after waiting until everything written is on the disk; throws like
+  // Close. For a finished file that is about to replace an older one.
+  void CloseDurably();
 
  private:
   void WriteUnit(uint32_t unit);
