@@ -3,5 +3,7 @@
 PictureList AllPictures() {
   PictureList pictures;
   AddSplashPictures(pictures);
+  AddLoginPictures(pictures);
+  AddNewProfilePictures(pictures);
   return pictures;
 }

@@ -4,5 +4,7 @@
 // Every picture the program loads. Each scene has its own file that adds its
 // pictures; a new scene adds its function here and a line to AllPictures.
 void AddSplashPictures(PictureList& pictures);
+void AddLoginPictures(PictureList& pictures);
+void AddNewProfilePictures(PictureList& pictures);
 
 PictureList AllPictures();

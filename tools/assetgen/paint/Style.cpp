@@ -230,6 +230,51 @@ void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
   SoftEllipse(cr, cx, cy, rx, ry, palette::kInk, {{0, 0.3}, {0.7, 0.18}, {1, 0}});
 }
 
+void RaisedButton(cairo_t* cr, double x, double y, double width, double height, double radius,
+                  Colour colour, const std::function<void(cairo_t*)>& icon) {
+  // The outline stays inside the box, so a button can fill its picture.
+  const double edge = PixelsToUser(cr, kOutline) / 2;
+  x += edge;
+  y += edge;
+  width -= 2 * edge;
+  height -= 2 * edge;
+  const double depth = std::max(height * 0.1, PixelsToUser(cr, 3));
+  const double faceHeight = height - depth;
+
+  RoundedRectPath(cr, x, y, width, height, radius);
+  SetColour(cr, Darker(colour, 0.4));
+  cairo_fill_preserve(cr);
+  Outline(cr);
+
+  RoundedRectPath(cr, x, y, width, faceHeight, radius);
+  FillShaded(cr, colour);
+  cairo_save(cr);
+  cairo_clip(cr);
+  // A shine across the upper half of the face.
+  const double inset = std::min(width, faceHeight) * 0.09;
+  const double shineHeight = faceHeight * 0.46;
+  cairo_pattern_t* shine = cairo_pattern_create_linear(0, y + inset * 0.6, 0, y + shineHeight);
+  cairo_pattern_add_color_stop_rgba(shine, 0, 1, 1, 1, 0.6);
+  cairo_pattern_add_color_stop_rgba(shine, 1, 1, 1, 1, 0.08);
+  RoundedRectPath(cr, x + inset, y + inset * 0.6, width - 2 * inset, shineHeight,
+                  std::max(0.0, radius - inset));
+  cairo_set_source(cr, shine);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shine);
+  cairo_restore(cr);
+  RoundedRectPath(cr, x, y, width, faceHeight, radius);
+  Outline(cr);
+
+  if (icon) {
+    cairo_save(cr);
+    cairo_translate(cr, x + width / 2, y + faceHeight / 2);
+    const double scale = std::min(width, faceHeight) / 100;
+    cairo_scale(cr, scale, scale);
+    icon(cr);
+    cairo_restore(cr);
+  }
+}
+
 void Eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY) {
   EllipsePath(cr, cx, cy, rx, ry);
   SetColour(cr, palette::kWhite);

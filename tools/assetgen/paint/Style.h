@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -80,6 +81,14 @@ void Glow(cairo_t* cr, double cx, double cy, double radius, Colour colour);
 void Sparkle(cairo_t* cr, double cx, double cy, double radius, Colour colour);
 // The soft shadow a thing casts on the ground below it.
 void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry);
+
+// --- controls -----------------------------------------------------------------
+// A raised, glossy button filling the box: a face lit from above standing on a
+// darker base, so it looks like it can be pressed. The icon paints on the face
+// with the origin at the face's centre and 100 units across its shorter side.
+// A radius of half the width makes a round button.
+void RaisedButton(cairo_t* cr, double x, double y, double width, double height, double radius,
+                  Colour colour, const std::function<void(cairo_t*)>& icon = {});
 
 // --- faces ------------------------------------------------------------------
 // A big friendly eye; look (-1..1 each) moves the pupil towards where it looks.
