@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/InputEvent.h"
+#include "platform/ModalLook.h"
+#include "platform/ScanTimer.h"
 
 // The program's own modal yes/no question, drawn over the frozen last frame
 // and answered with the mouse, the keyboard or one or two switches. No is
@@ -18,15 +20,10 @@
 class QuestionBox {
  public:
   enum class Choice { Yes, No };
-  struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool Contains(int px, int py) const {
-      return px >= x && py >= y && px < x + width && py < y + height;
-    }
-  };
+  using Rect = ModalLook::Rect;
 
-  static constexpr int kAreaWidth = 800;
-  static constexpr int kAreaHeight = 600;
+  static constexpr int kAreaWidth = ModalLook::kAreaWidth;
+  static constexpr int kAreaHeight = ModalLook::kAreaHeight;
 
   QuestionBox(const std::wstring& question, const std::wstring& caption);
 
@@ -54,24 +51,19 @@ class QuestionBox {
   void Layout();
   void Choose(Choice choice);
   void MoveFocus();
-  void DrawButton(cairo_t* cr, Choice choice) const;
-  void DrawFocusRing(cairo_t* cr, const Rect& button) const;
 
   std::wstring question_, caption_;
   std::wstring yesWord_ = L"Yes", noWord_ = L"No";
   // Layout, measured once: the fitted texts (UTF-8) and every rectangle.
-  std::string captionLine_, yesLabel_, noLabel_;
+  std::string captionLine_;
+  ModalLook::Label yesLabel_, noLabel_;
   std::vector<std::string> lines_;
   Rect box_, yesRect_, noRect_;
-  int titleHeight_ = 0, textTop_ = 0;
-  double yesFontSize_ = 0, noFontSize_ = 0;
+  int textTop_ = 0;
 
   Choice focus_ = Choice::No;
   std::optional<Choice> hovered_;
   bool answered_ = false;
   Choice answer_ = Choice::No;
-
-  int scanIntervalMs_ = 0;
-  uint32_t nextStepAt_ = 0;
-  bool scanStarted_ = false;
+  ScanTimer scan_;
 };

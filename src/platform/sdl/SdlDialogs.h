@@ -1,14 +1,18 @@
 #pragma once
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileChoice.h"
 #include "platform/Pointer.h"
 
 class SdlDisplay;
 
-// Modal questions drawn inside the program's own window: the last presented
-// frame stays behind the question box, and a nested loop feeds the box with
-// the window's input until it is answered. Closing the window while asking
-// answers No and lets the frame loop end afterwards.
+// Modal questions inside the program's own window: the last presented frame
+// stays behind the question box, and a nested loop feeds the box with the
+// window's input until it is answered. File choices go to the desktop's
+// chooser (zenity) in a child process while the window stays drawn, dimmed,
+// and deaf to input; without zenity the program asks for the path in a box
+// of its own. Closing the window meanwhile answers No, cancels the path box
+// (zenity's answer still counts), and lets the frame loop end afterwards.
 class SdlDialogs : public Dialogs {
  public:
   SdlDialogs(SdlDisplay& display, Pointer& pointer, Clock& clock)
@@ -23,6 +27,9 @@ class SdlDialogs : public Dialogs {
       const std::vector<FileFilter>& filters) override;
 
  private:
+  std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice);
+  std::optional<std::filesystem::path> AskForPath(const FileChoice& choice);
+
   SdlDisplay& display_;
   Pointer& pointer_;
   Clock& clock_;
