@@ -46,6 +46,17 @@ int CGameBase::KeyUp(int, int) {
   return 1;
 }
 
+bool CGameBase::StepOrActivateRing(int key) {
+  if (key == Key::Space) {
+    targetRing.Next();
+  } else if (key == Key::Return) {
+    targetRing.Activate();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 int CGameBase::TextInput(const std::string&) {
   return 1;
 }

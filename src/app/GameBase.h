@@ -51,6 +51,9 @@ class CGameBase {
   bool PlayIntro(SceneId id);
 
  protected:
+  // Space steps the target ring, Enter clicks its current target; true when
+  // the key was one of these.
+  bool StepOrActivateRing(int key);
   // The ring that Update steps automatically; the training games choose by phase.
   virtual TargetRing* SteppedRing() { return &targetRing; }
 

@@ -1,9 +1,21 @@
 #include "app/SceneFactory.h"
+#include "screens/EnterPassword.h"
+#include "screens/Login.h"
+#include "screens/NewProfile.h"
 #include "screens/Splash.h"
 
 // Each scene class joins the table here as it is written.
-std::unique_ptr<CGameBase> MakeScene(SceneId, const SceneServices&) {
-  return nullptr;
+std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) {
+  switch (id) {
+    case Scene::Login:
+      return std::make_unique<CLogin>(services);
+    case Scene::NewProfile:
+      return std::make_unique<CNewProfile>(services);
+    case Scene::EnterPassword:
+      return std::make_unique<CEnterPassword>(services);
+    default:
+      return nullptr;
+  }
 }
 
 std::unique_ptr<CGameBase> MakeSplash(const SceneServices& services) {

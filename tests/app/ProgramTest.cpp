@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
+#include "data/TextFileRead.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -85,14 +87,15 @@ class ProgramTest : public testing::Test {
     return [](const SceneServices&) { return nullptr; };
   }
 
+  // Start-up writes the built-in profiles into the working folder.
+  TestFolder folder;
   HeadlessPlatform platform;
   Switches switches;
   Log log;
 };
 
 TEST_F(ProgramTest, WithoutAnyScenesTheProgramEndsInOrder) {
-  Program program(platform.services, switches, MakeScene,
-                  [](const SceneServices&) { return std::unique_ptr<CGameBase>(); });
+  Program program(platform.services, switches, Maker({}), NoSplash());
   EXPECT_EQ(program.Run(), 0);
   EXPECT_TRUE(platform.display.windowed);  // no 800 x 600 mode on this display
   EXPECT_TRUE(platform.display.shown);
@@ -231,6 +234,41 @@ TEST_F(ProgramTest, PresentsTheScenesDrawing) {
   const auto* pixels =
       reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(platform.display.window));
   EXPECT_EQ(pixels[300 * 800 + 400], 0xFF0000FFu);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::wstring> LinesOf(const std::wstring& path) {
+  CTextFileRead file(path);
+  std::vector<std::wstring> lines;
+  std::wstring line;
+  while (file.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(ProgramTest, StartUpWritesTheDemoAndGuestProfilesAfresh) {
+  std::string texts;
+  for (int id = 0; id < 50; ++id) texts += "text\r\n";
+  folder.Write("data/lang/english.txt", texts + "Demo\r\nGuest");
+  folder.Write("data/profiles/Guest.pro", "Guest\r\nsecret\r\n3");
+  folder.Write("data/profiles/Guest.sta", "5");
+
+  Program program(platform.services, switches, Maker({}), NoSplash());
+  program.Run();
+
+  for (const wchar_t* name : {L"Demo", L"Guest"}) {
+    const auto pro = LinesOf(L"data\\profiles\\" + std::wstring(name) + L".pro");
+    ASSERT_EQ(pro.size(), 67u) << name;  // 66 lines and the empty one after the last line end
+    EXPECT_EQ(pro[0], name);
+    EXPECT_EQ(pro[1], L"") << "no password";
+    EXPECT_EQ(pro[2], L"2") << "level";
+    EXPECT_EQ(pro[33], L"1") << "the first training day";
+    EXPECT_EQ(pro[64], L"9") << "rounds";
+    EXPECT_EQ(LinesOf(L"data\\profiles\\" + std::wstring(name) + L".sta")[0], L"0");
+    EXPECT_EQ(LinesOf(L"data\\profiles\\" + std::wstring(name) + L".opt").size(), 23u);
+  }
 }
 
 }  // namespace

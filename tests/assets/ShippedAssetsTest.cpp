@@ -11,6 +11,9 @@
 #include "data/TextFileRead.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
+#include "screens/EnterPassword.h"
+#include "screens/Login.h"
+#include "screens/NewProfile.h"
 #include "screens/Splash.h"
 
 namespace {
@@ -63,6 +66,32 @@ TEST_F(ShippedAssetsTest, TheSplashFindsAllItsFiles) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(platform.audio.PathsOf(RecordingAudio::Op::Play),
             std::vector<std::wstring>{L"sfx\\intro\\splash.wav"});
+}
+
+template <typename Scene>
+std::string MissingFilesOf(const SceneServices& services, BackBuffer& back, Profile& profile) {
+  testing::internal::CaptureStderr();
+  {
+    Scene scene(services);
+    scene.Load(back.Graphics(), back.Bitmap(), &profile);
+    scene.Draw();
+  }
+  return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
+  Profile profile;
+  // A profile without a picture of its own is no missing file.
+  const fs::path profiles = fs::temp_directory_path() / "velmora-assets-test";
+  fs::create_directories(profiles);
+  profile.profilesFolder = FromUtf8(profiles.string()) + L"/";
+  profile.name = L"Kim";
+  profile.Save(true, true, true);
+
+  EXPECT_EQ(MissingFilesOf<CLogin>(services, back, profile), "");
+  EXPECT_EQ(MissingFilesOf<CEnterPassword>(services, back, profile), "");
+  EXPECT_EQ(MissingFilesOf<CNewProfile>(services, back, profile), "");
+  fs::remove_all(profiles);
 }
 
 }  // namespace

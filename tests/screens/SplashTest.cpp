@@ -4,30 +4,11 @@
 
 #include "SceneTestBed.h"
 #include "TestFolder.h"
+#include "TestPictures.h"
 #include "app/Program.h"
 #include "data/Profile.h"
 
 namespace {
-
-// A one-colour PNG of the given size.
-void WritePicture(const TestFolder& folder, const std::string& path, int width, int height,
-                  double red, double green, double blue) {
-  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(picture);
-  cairo_set_source_rgb(cr, red, green, blue);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  std::filesystem::create_directories((folder.Root() / path).parent_path());
-  cairo_surface_write_to_png(picture, (folder.Root() / path).c_str());
-  cairo_surface_destroy(picture);
-}
-
-uint32_t PixelAt(cairo_surface_t* surface, int x, int y) {
-  cairo_surface_flush(surface);
-  const auto* row =
-      cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-  return reinterpret_cast<const uint32_t*>(row)[x];
-}
 
 class SplashTest : public testing::Test, protected SceneTestBed {
  protected:
@@ -101,9 +82,15 @@ TEST_F(SplashTest, TheProgramOpensWithTheSplashAndPresentsItBeforeTheLoop) {
   EXPECT_EQ(PixelAt(platform.display.window, 10, 300), 0xFFFFFFFFu);
 }
 
-TEST_F(SplashTest, WithoutALoginTheProgramEndsInOrderAfterTheSplash) {
-  Program program(platform.services, switches, MakeScene, MakeSplash);
+TEST_F(SplashTest, TheProgramGoesOnToTheLoginAfterTheSplash) {
+  std::vector<SceneId> asked;
+  auto recordOnly = [&asked](SceneId id, const SceneServices&) {
+    asked.push_back(id);
+    return std::unique_ptr<CGameBase>();
+  };
+  Program program(platform.services, switches, recordOnly, MakeSplash);
   EXPECT_EQ(program.Run(), 0);
+  EXPECT_EQ(asked, std::vector<SceneId>{Scene::Login});
   EXPECT_GE(platform.clock.now, 8000u);
   EXPECT_LT(platform.clock.now, 8100u);
 }

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Sprite.h"
+#include "platform/TextField.h"
+#include "screens/FormScene.h"
+
+// Asks for the password of the profile being opened or deleted on the login
+// screen. The right password, exactly as stored, leads on to the scene the
+// login screen chose (the menu, or back to the login screen after deleting
+// the profile); a wrong one is silently left in the field for correction.
+class CEnterPassword : public CFormScene {
+ public:
+  static constexpr int kCancelText = 72;
+  static constexpr int kPromptText = 60;
+
+  explicit CEnterPassword(const SceneServices& services) : CFormScene(services) {}
+  int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;
+  int Draw() override;
+  int MouseDown(int keys, int x, int y) override;
+  int MouseMove(int keys, int x, int y) override;
+
+ protected:
+  void Confirm() override;
+  void Cancel() override { nextScene = Scene::Login; }
+
+ private:
+  Sprite backdrop, background, prompt;
+  TextField field;
+};

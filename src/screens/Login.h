@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/GameBase.h"
+#include "platform/Sprite.h"
+
+// Where a trainee picks a profile and logs in. The stored profiles are listed
+// five at a time with their pictures and names; buttons log in (through the
+// password screen when a password is set), create, delete and re-picture a
+// profile, start the number test, page through the list, export every
+// profile to another folder and end the program. Selecting a row only names
+// the one Profile of the run; logging in loads the named profile into it.
+// Keyboard and switch users step through the rows of the page and the buttons.
+class CLogin : public CGameBase {
+ public:
+  static constexpr int kRowsPerPage = 5;
+  static constexpr int kDeleteQuestionText = 78;
+
+  explicit CLogin(const SceneServices& services);
+  int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;
+  int Draw() override;
+  int MouseDown(int keys, int x, int y) override;
+  int MouseMove(int keys, int x, int y) override;
+  int KeyDown(int key, int keyData) override;
+
+  // Read by tests: the listed names and the page shown.
+  std::vector<std::wstring> RowNames() const;
+  int Page() const { return page; }
+
+ private:
+  enum Button { kLogIn, kNewProfile, kDelete, kNewPicture, kNumberTest, kButtons };
+
+  // The names of the stored profiles, from their ".pro" files.
+  std::vector<std::wstring> ListedNames() const;
+  void AddRow(const std::wstring& name);
+  void LoadRowPicture(Sprite& row, const std::wstring& name);
+  void LayOut();
+  void Select(const Sprite& row);
+  void FillTargetRing();
+  Sprite* FindRow(const std::wstring& name);
+
+  void LogIn();
+  void DeleteSelected();
+  void ChangePicture();
+  void ExportProfiles();
+
+  Sprite backdrop, window, marker, endButton, exportButton, pageUp, pageDown;
+  Sprite buttons[kButtons];
+  std::vector<Sprite> rows;
+  int page = 0;
+};

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: from the splash to the login screen, which
+# lists the built-in profiles; a profile is made and selected with the mouse,
+# another one with the keyboard alone, and the second one logs in through the
+# password screen. Screenshots of the three screens go to the shots folder.
+set -euo pipefail
+program=$(realpath "$1")
+shots=$(realpath -m "$2")
+source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/velmora.sh"
+start_xvfb 1024x768x24
+runtime_copy "$program"
+mkdir -p "$shots"
+cd "$RUN_DIR"
+profiles=data/profiles
+
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+# Line n of a profile file, without its CR LF and byte-order mark.
+pro_line() {  # name n
+  sed -n "$2p" "$profiles/$1.pro" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//'
+}
+
+./velmora window &
+pid=$!
+window=$(program_window)
+sleep 9.5
+[ -f $profiles/Demo.pro ] && [ -f $profiles/Guest.pro ] || fail "no built-in profiles"
+screenshot "$shots/login.png"
+
+# The mouse: new profile, a name, the girl, OK.  The login window is at
+# (205, 85), the new-profile window at (200, 150).
+click "$window" 541 201
+screenshot "$shots/newprofile-empty.png"
+click "$window" 260 209
+type_text "$window" "Mia"
+click "$window" 307 277
+click "$window" 557 407
+[ -f $profiles/Mia.pro ] || fail "Mia was not created"
+[ "$(pro_line Mia 4)" = F ] || fail "Mia is not a girl"
+click "$window" 400 300  # Mia is the third row
+screenshot "$shots/login-mia.png"
+
+# The keyboard alone. Demo, Guest, Mia, then the buttons: the second is new profile.
+press "$window" space space space space space Return
+type_text "$window" "Kai"
+press "$window" Tab
+type_text "$window" "pw"
+press "$window" Tab
+screenshot "$shots/newprofile-keyboard.png"
+# From level 1 the ring goes on to 10 rounds, boy, girl, the weeks, cancel, OK.
+press "$window" space space space space space space space space space space space space Return
+[ -f $profiles/Kai.pro ] || fail "Kai was not created"
+[ "$(pro_line Kai 2)" = pw ] || fail "Kai has no password"
+# Demo, Guest, Kai, Mia: Kai is the third row; the log-in button comes after Mia.
+press "$window" space space space Return
+screenshot "$shots/login-kai.png"
+press "$window" space space Return
+screenshot "$shots/password.png"
+type_text "$window" "pw"
+press "$window" Return
+# With no menu yet, logging in ends the program.
+timeout 10 tail --pid="$pid" -f /dev/null
+wait "$pid" || fail "the program failed"
+echo "profiles made and selected with the mouse and with the keyboard"

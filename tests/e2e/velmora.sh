@@ -1,0 +1,51 @@
+# Shared steps of the end-to-end tests: a private copy of the runtime folder
+# to run the program in, and driving its window with xdotool.
+# Usage: source xvfb.sh; source velmora.sh; start_xvfb ...; runtime_copy PROGRAM
+
+# A runtime folder of our own, so the test's profiles never mix with others:
+# the program and its data copied, the pictures and sounds linked.
+runtime_copy() {  # program
+  local runtime
+  runtime=$(dirname "$(realpath "$1")")
+  RUN_DIR="$E2E_TMP/run"
+  mkdir -p "$RUN_DIR"
+  cp "$runtime/velmora" "$RUN_DIR/"
+  for folder in gfx sfx speech; do ln -s "$runtime/$folder" "$RUN_DIR/$folder"; done
+  cp -r "$runtime/data" "$RUN_DIR/data"
+  rm -rf "$RUN_DIR/data/profiles"
+}
+
+# The program's window, once it is visible.
+program_window() {
+  xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1
+}
+
+# The window covers the 1024 x 768 screen, with the 800 x 600 area centred on black.
+AREA_X=112
+AREA_Y=84
+
+click() {  # window x y   (pixels of the 800 x 600 area)
+  xdotool mousemove --window "$1" $(($2 + AREA_X)) $(($3 + AREA_Y)) click 1
+  sleep 0.3
+}
+
+# Keys to the window; the pointer goes into it first, as focus follows it.
+press() {  # window key...
+  local window=$1
+  shift
+  for key in "$@"; do
+    xdotool key --window "$window" "$key"
+    sleep 0.15
+  done
+  sleep 0.3
+}
+
+type_text() {  # window text
+  xdotool type --window "$1" --delay 60 "$2"
+  sleep 0.3
+}
+
+screenshot() {  # file
+  import -window root "$E2E_TMP/screen.png"
+  convert "$E2E_TMP/screen.png" -crop 800x600+$AREA_X+$AREA_Y +repage "$1"
+}
