@@ -32,6 +32,7 @@ int Program::Run() {
 void Program::StartUp() {
   platform_.pointer.SetCursor(CursorShape::Wait);
   WriteBuiltInProfiles();
+  TranslateDialogs();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   if (auto splash = makeSplash_(services_)) {
     factory_.Adopt(std::move(splash));
@@ -53,6 +54,22 @@ void Program::WriteBuiltInProfiles() {
   profile_.Save(true, true, true);
   profile_.name = profile_.Text(Profile::kGuestNameText);
   profile_.Save(true, true, true);
+}
+
+// The questions and file choosers answer in the user's language, where the
+// language file has the words.
+void Program::TranslateDialogs() {
+  constexpr int kYesText = 89, kNoText = 90, kOkText = 91, kCancelText = 72;
+  DialogWords words;
+  auto take = [this](std::wstring& word, int id) {
+    const std::wstring text = profile_.Text(id);
+    if (!text.empty() && text != LanguageTexts::kMissing) word = text;
+  };
+  take(words.yes, kYesText);
+  take(words.no, kNoText);
+  take(words.ok, kOkText);
+  take(words.cancel, kCancelText);
+  platform_.dialogs.SetWords(words);
 }
 
 void Program::SelectDisplayMode() {

@@ -27,6 +27,7 @@ class Program {
  private:
   void StartUp();
   void WriteBuiltInProfiles();
+  void TranslateDialogs();
   void SelectDisplayMode();
   // Replaces the current scene; false when the id has no scene.
   bool SwitchTo(SceneId id);

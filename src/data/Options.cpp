@@ -3,8 +3,8 @@
 #include "data/TextFileWrite.h"
 
 void Options::Read(FieldReader& fields) {
-  for (int* value : {&sound, &music, &usestop, &userabbit, &reward, &showcorrect, &onecontact,
-                     &extraframe}) {
+  for (int* value :
+       {&sound, &music, &usestop, &userabbit, &reward, &showcorrect, &onecontact, &extraframe}) {
     fields.Int(*value);
   }
   for (int& enabled : gameEnabled) fields.Int(enabled);
@@ -22,7 +22,8 @@ void Options::Write(CTextFileWrite& file) const {
     file.WriteNumber(value);
     file.WriteEndLine();
   };
-  for (int value : {sound, music, usestop, userabbit, reward, showcorrect, onecontact, extraframe}) {
+  for (int value :
+       {sound, music, usestop, userabbit, reward, showcorrect, onecontact, extraframe}) {
     line(value);
   }
   for (int enabled : gameEnabled) line(enabled);

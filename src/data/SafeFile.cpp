@@ -29,8 +29,7 @@ std::wstring SafeFileTemporaryPath(const std::wstring& path) {
   return path.substr(0, nameStart) + L"." + path.substr(nameStart) + L".tmp";
 }
 
-bool WriteFileSafely(const std::wstring& path,
-                     const std::function<void(CTextFileWrite&)>& write) {
+bool WriteFileSafely(const std::wstring& path, const std::function<void(CTextFileWrite&)>& write) {
   const std::wstring temporary = SafeFileTemporaryPath(path);
   const std::filesystem::path nativeTemporary = NativePath(temporary);
   bool written = false;

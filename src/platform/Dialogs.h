@@ -10,6 +10,11 @@ struct FileFilter {
   std::wstring patterns;  // space-separated wildcard patterns
 };
 
+// The words on the dialogs' buttons, in the user's language.
+struct DialogWords {
+  std::wstring yes = L"Yes", no = L"No", ok = L"OK", cancel = L"Cancel";
+};
+
 // Modal questions to the user. The calling scene waits for the answer.
 class Dialogs {
  public:
@@ -18,6 +23,7 @@ class Dialogs {
   virtual bool AskYesNo(const std::wstring& question, const std::wstring& caption) = 0;
   // Automatic switch scanning between the answers every intervalMs; 0 = off.
   virtual void SetScanInterval(int intervalMs) = 0;
+  virtual void SetWords(const DialogWords& words) = 0;
 
   // An existing file to read; nothing when the user cancelled. The answer is
   // a native absolute path.

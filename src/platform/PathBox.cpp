@@ -29,7 +29,8 @@ std::wstring Hint(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
-PathBox::PathBox(const FileChoice& choice, const fs::path& home, uint32_t nowMs)
+PathBox::PathBox(const FileChoice& choice, const fs::path& home, uint32_t nowMs,
+                 const DialogWords& words)
     : choice_(choice), home_(home) {
   using ModalLook::kPadding;
   const ModalLook::Measure measure;
@@ -39,8 +40,8 @@ PathBox::PathBox(const FileChoice& choice, const fs::path& home, uint32_t nowMs)
   captionLine_ = ToUtf8(ModalLook::Fit(cr, choice.title, textWidth));
   ModalLook::UseFont(cr, kHintSize, false);
   hintLine_ = ToUtf8(ModalLook::Fit(cr, Hint(choice.filters), textWidth));
-  okLabel_ = ModalLook::FitLabel(cr, L"OK");
-  cancelLabel_ = ModalLook::FitLabel(cr, L"Cancel");
+  okLabel_ = ModalLook::FitLabel(cr, words.ok);
+  cancelLabel_ = ModalLook::FitLabel(cr, words.cancel);
 
   const int height = ModalLook::kTitleHeight + kPadding + kHintHeight + kHintGap + kFieldHeight +
                      kPadding + ModalLook::kButtonHeight + kPadding + 4;

@@ -29,7 +29,9 @@ class PathBox {
   enum class Target { Field, Ok, Cancel };
   using Rect = ModalLook::Rect;
 
-  PathBox(const FileChoice& choice, const std::filesystem::path& home, uint32_t nowMs);
+  // The buttons say words.ok and words.cancel.
+  PathBox(const FileChoice& choice, const std::filesystem::path& home, uint32_t nowMs,
+          const DialogWords& words = {});
 
   // Automatic scanning: the focus steps every intervalMs; 0 = off.
   void SetScanInterval(int intervalMs) { scan_.SetInterval(intervalMs); }

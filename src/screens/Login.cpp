@@ -68,8 +68,8 @@ std::vector<std::wstring> CLogin::ListedNames() const {
   std::vector<std::wstring> names;
   for (int i = 0; i < listing.Count(); ++i) {
     const std::wstring file = listing.File(i);
-    const std::wstring name =
-        file.substr(profile->profilesFolder.size(), file.size() - profile->profilesFolder.size() - 4);
+    const std::wstring name = file.substr(profile->profilesFolder.size(),
+                                          file.size() - profile->profilesFolder.size() - 4);
     // A name the profile could not use for its files is not offered.
     if (ProfileName::StaysInFolder(name)) names.push_back(name);
   }

@@ -272,3 +272,19 @@ TEST_F(ProgramTest, StartUpWritesTheDemoAndGuestProfilesAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, DialogsAnswerInTheLanguageOfTheTextsWhereTheyHaveTheWords) {
+  std::string texts;
+  for (int id = 0; id < 89; ++id) texts += (id == 72 ? "Avbryt" : "text") + std::string("\r\n");
+  folder.Write("data/lang/english.txt", texts + "Ja\r\nNej");
+  Program program(platform.services, switches, Maker({}), NoSplash());
+  program.Run();
+  EXPECT_EQ(platform.dialogs.words.yes, L"Ja");
+  EXPECT_EQ(platform.dialogs.words.no, L"Nej");
+  EXPECT_EQ(platform.dialogs.words.ok, L"OK") << "not in the file";
+  EXPECT_EQ(platform.dialogs.words.cancel, L"Avbryt");
+}
+
+}  // namespace

@@ -92,8 +92,8 @@ TEST_F(ProfileTest, SavedFilesHaveTheExactLayoutAndLoadBack) {
   pro[63] = "42", pro[64] = "10", pro[65] = "15";
   EXPECT_EQ(ReadAll(ProfilePath("Åsa.pro")), FileOf(pro));
   EXPECT_EQ(ReadAll(ProfilePath("Åsa.opt")),
-            FileOf({"1", "0", "1", "1", "1", "0", "0", "0", "1", "1", "1", "1", "1", "1", "1",
-                    "1", "1", "1", "3", "0.35", "0", "0"}));
+            FileOf({"1", "0", "1", "1", "1", "0", "0", "0", "1",    "1", "1",
+                    "1", "1", "1", "1", "1", "1", "1", "3", "0.35", "0", "0"}));
   const std::string sta = ReadAll(ProfilePath("Åsa.sta"));
   ASSERT_EQ(std::count(sta.begin(), sta.end(), '\n'), 12500);
   // Day 0, row 0, span 1 is the second cell; its R0 is line 6.
@@ -142,9 +142,8 @@ TEST_F(ProfileTest, HandMadeProfileFilesLoadWithTheirRepairs) {
       {"non-numbers read as 0, an empty line 65 is missing", FileOf(garbage), 9, L"1", 9, 20, 0,
        12},
       {"no final line end", FileOf(full).substr(0, FileOf(full).size() - 2), 9, L"1", 8, 25, 0, 0},
-      {"truncated after line 10 keeps the rest", FileOf({"Kim", "pw", "2", "F", "1", "-", "-",
-                                                         "a", "b", "c"}),
-       9, L"2", 9, 25, 0, 0},
+      {"truncated after line 10 keeps the rest",
+       FileOf({"Kim", "pw", "2", "F", "1", "-", "-", "a", "b", "c"}), 9, L"2", 9, 25, 0, 0},
       {"empty file", "", 9, L"1", 9, 25, 0, 0},
   };
   for (const auto& c : cases) {
@@ -169,7 +168,10 @@ TEST_F(ProfileTest, HandMadeProfileFilesLoadWithTheirRepairs) {
 
 TEST_F(ProfileTest, Utf16FilesFromOtherEditorsLoad) {
   // "Bo" with password "ö", UTF-16 little endian with its mark, then nothing more.
-  const std::string utf16("\xFF\xFE" "B\0o\0\r\0\n\0\xF6\0", 12);
+  const std::string utf16(
+      "\xFF\xFE"
+      "B\0o\0\r\0\n\0\xF6\0",
+      12);
   WriteProfileFile("Bo.pro", utf16);
   profile.name = L"Bo";
   profile.Load(true, false, false);
@@ -181,8 +183,8 @@ TEST_F(ProfileTest, OptionsAndStatisticsRepairOnlyWhatTheFormatSays) {
   // An options file from before the last two lines.
   profile.options.visual = 1;
   profile.options.senior = 1;
-  WriteProfileFile("Kim.opt", FileOf({"0", "0", "1", "1", "1", "1", "1", "1", "0", "1", "0",
-                                      "1", "1", "1", "1", "1", "1", "1", "5", "junk"}));
+  WriteProfileFile("Kim.opt", FileOf({"0", "0", "1", "1", "1", "1", "1", "1", "0", "1",
+                                      "0", "1", "1", "1", "1", "1", "1", "1", "5", "junk"}));
   // R0 and R4 of the first cell hold 151; R4 of the second -1; then the file ends.
   WriteProfileFile("Kim.sta", FileOf({"151", "0", "0", "0", "151", "2", "0", "0", "0", "-1"}));
   profile.statistics.Add(Statistics::kScore, 3, 3, 3, 9);
@@ -212,12 +214,12 @@ TEST_F(ProfileTest, MissingFilesLeaveEverythingAsItWas) {
 }
 
 TEST_F(ProfileTest, DiplomaFilesPlaceOnlyValidPlacedStickers) {
-  WriteProfileFile("Kim.2dp", FileOf({"0", "1", "10.5", "20",    // placed
-                                      "1", "0", "30", "40",      // not placed
-                                      "7", "1", "1", "1",        // no such sticker
-                                      "-1", "1", "1", "1",       // no such sticker
-                                      "2", "1", "55", "66",      // placed
-                                      "", "3", "1", "9", "9"}));  // after the end
+  WriteProfileFile("Kim.2dp", FileOf({"0",  "1", "10.5", "20",          // placed
+                                      "1",  "0", "30",   "40",          // not placed
+                                      "7",  "1", "1",    "1",           // no such sticker
+                                      "-1", "1", "1",    "1",           // no such sticker
+                                      "2",  "1", "55",   "66",          // placed
+                                      "",   "3", "1",    "9",  "9"}));  // after the end
   profile.name = L"Kim";
   std::vector<DiplomaSticker> stickers(4);
   ASSERT_TRUE(profile.ReadDiploma(2, stickers));
@@ -229,9 +231,8 @@ TEST_F(ProfileTest, DiplomaFilesPlaceOnlyValidPlacedStickers) {
   EXPECT_FALSE(stickers[3].placed);
 
   ASSERT_TRUE(profile.WriteDiploma(4, stickers));
-  EXPECT_EQ(ReadAll(ProfilePath("Kim.4dp")),
-            FileOf({"0", "1", "10.5", "20", "1", "0", "0", "0", "2", "1", "55", "66", "3", "0",
-                    "0", "0"}));
+  EXPECT_EQ(ReadAll(ProfilePath("Kim.4dp")), FileOf({"0", "1", "10.5", "20", "1", "0", "0", "0",
+                                                     "2", "1", "55", "66", "3", "0", "0", "0"}));
   EXPECT_FALSE(profile.ReadDiploma(5, stickers));
 }
 

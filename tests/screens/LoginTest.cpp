@@ -181,8 +181,8 @@ TEST_F(LoginTest, ExportCopiesEveryFileOfEveryProfileIntoTheChosenFolder) {
     copied.push_back(entry.path().filename().string());
   }
   std::sort(copied.begin(), copied.end());
-  EXPECT_EQ(copied, (std::vector<std::string>{"Kim.opt", "Kim.png", "Kim.pro", "Kim.sta",
-                                              "Lo.3dp", "Lo.opt", "Lo.pro", "Lo.sta"}));
+  EXPECT_EQ(copied, (std::vector<std::string>{"Kim.opt", "Kim.png", "Kim.pro", "Kim.sta", "Lo.3dp",
+                                              "Lo.opt", "Lo.pro", "Lo.sta"}));
   EXPECT_EQ(fs::file_size("stick/Kim.pro"), fs::file_size("data/profiles/Kim.pro"));
 }
 

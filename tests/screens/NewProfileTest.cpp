@@ -24,8 +24,7 @@ constexpr Point At(int x, int y) {
 constexpr Point kLevel[] = {At(15, 165), At(80, 165), At(145, 165)};
 constexpr Point kRounds[] = {At(15, 230), At(80, 230), At(145, 230)};
 constexpr Point kWeeks[] = {At(210, 100), At(270, 100), At(330, 100)};
-constexpr Point kBoy = At(15, 100), kGirl = At(80, 100), kCancel = At(270, 230),
-                kOk = At(330, 230);
+constexpr Point kBoy = At(15, 100), kGirl = At(80, 100), kCancel = At(270, 230), kOk = At(330, 230);
 constexpr Point kNameField = {kBx + 13 + 5, kBy + 47 + 12};
 constexpr Point kPasswordField = {kBx + 148 + 5, kBy + 47 + 12};
 

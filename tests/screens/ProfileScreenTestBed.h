@@ -41,8 +41,7 @@ struct ProfileScreenTestBed : SceneTestBed {
   }
 
   // A stored profile with default content, the given password and coins.
-  void StoreProfile(const std::wstring& name, const std::wstring& password = L"",
-                    int coins = 0) {
+  void StoreProfile(const std::wstring& name, const std::wstring& password = L"", int coins = 0) {
     Profile stored;
     stored.name = name;
     stored.password = password;

@@ -40,6 +40,7 @@ class HeadlessDialogs : public Dialogs {
  public:
   bool AskYesNo(const std::wstring& question, const std::wstring& caption) override;
   void SetScanInterval(int intervalMs) override { scanIntervalMs = intervalMs; }
+  void SetWords(const DialogWords& dialogWords) override { words = dialogWords; }
   std::optional<std::filesystem::path> ChooseFileToOpen(
       const std::wstring& title, const std::vector<FileFilter>& filters) override;
   std::optional<std::filesystem::path> ChooseFileToSave(
@@ -55,6 +56,7 @@ class HeadlessDialogs : public Dialogs {
   std::deque<bool> answers;
   std::vector<std::pair<std::wstring, std::wstring>> questions;  // question, caption
   int scanIntervalMs = 0;
+  DialogWords words;
   std::deque<std::optional<std::filesystem::path>> fileAnswers;
   std::vector<FileRequest> fileRequests;
 

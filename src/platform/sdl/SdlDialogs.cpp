@@ -120,6 +120,7 @@ fs::path StartFolder() {
 
 bool SdlDialogs::AskYesNo(const std::wstring& question, const std::wstring& caption) {
   QuestionBox box(question, caption);
+  box.SetLabels(words_.yes, words_.no);
   box.SetScanInterval(scanIntervalMs_);
   ModalLoop loop(display_);
   int x = 0, y = 0;
@@ -179,7 +180,7 @@ std::optional<fs::path> SdlDialogs::ChooseFile(const FileChoice& choice) {
 }
 
 std::optional<fs::path> SdlDialogs::AskForPath(const FileChoice& choice) {
-  PathBox box(choice, Home(), clock_.Milliseconds());
+  PathBox box(choice, Home(), clock_.Milliseconds(), words_);
   box.SetScanInterval(scanIntervalMs_);
   ModalLoop loop(display_);
   int x = 0, y = 0;

@@ -20,6 +20,7 @@ class SdlDialogs : public Dialogs {
 
   bool AskYesNo(const std::wstring& question, const std::wstring& caption) override;
   void SetScanInterval(int intervalMs) override { scanIntervalMs_ = intervalMs; }
+  void SetWords(const DialogWords& words) override { words_ = words; }
   std::optional<std::filesystem::path> ChooseFileToOpen(
       const std::wstring& title, const std::vector<FileFilter>& filters) override;
   std::optional<std::filesystem::path> ChooseFileToSave(
@@ -34,4 +35,5 @@ class SdlDialogs : public Dialogs {
   Pointer& pointer_;
   Clock& clock_;
   int scanIntervalMs_ = 0;
+  DialogWords words_;
 };
