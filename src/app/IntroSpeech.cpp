@@ -17,7 +17,12 @@ void IntroSpeech::Prepare(SceneId id, const std::wstring& language, int visit) {
 
 void IntroSpeech::Tick() {
   const uint32_t now = clock_.Milliseconds();
-  if (IsAfter(nextPlayAt_, now) || clips_.AllPlayed()) return;
+  if (stopped_ || IsAfter(nextPlayAt_, now) || clips_.AllPlayed()) return;
   nextPlayAt_ = now + static_cast<uint32_t>(clips_.LengthOfCurrent()) + kPauseMs;
   clips_.PlayNext();
+}
+
+void IntroSpeech::Stop() {
+  stopped_ = true;
+  clips_.StopAll();
 }

@@ -26,6 +26,8 @@ class IntroSpeech {
   void Prepare(SceneId id, const std::wstring& language, int visit);
   // Starts the next clip when its time has come.
   void Tick();
+  // Silences the welcome for good: the trainee has started to play.
+  void Stop();
   const SoundSet& Clips() const { return clips_; }
 
  private:
@@ -34,4 +36,5 @@ class IntroSpeech {
   Clock& clock_;
   SoundSet clips_;
   uint32_t nextPlayAt_;
+  bool stopped_ = false;
 };

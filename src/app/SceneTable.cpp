@@ -1,4 +1,5 @@
 #include "app/SceneFactory.h"
+#include "games/Cans.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
 #include "screens/NewProfile.h"
@@ -7,6 +8,8 @@
 // Each scene class joins the table here as it is written.
 std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) {
   switch (id) {
+    case Scene::Cans:
+      return std::make_unique<CCans>(services);
     case Scene::Login:
       return std::make_unique<CLogin>(services);
     case Scene::NewProfile:

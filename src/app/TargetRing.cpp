@@ -56,6 +56,15 @@ void TargetRing::RemoveAt(int index, bool restart) {
   }
 }
 
+void TargetRing::Remove(const Sprite* target) {
+  for (int i = 0; i < Count(); ++i) {
+    if (targets_[i] != target) continue;
+    targets_.erase(targets_.begin() + i);
+    if (i <= current) --current;
+    return;
+  }
+}
+
 void TargetRing::Tick() {
   if (stepIntervalMs_ == 0) return;
   const uint32_t now = ProcessClock().Milliseconds();

@@ -24,6 +24,8 @@ class TargetRing {
   void Activate();
   void RemoveAt(int index, bool restart);
   void RemoveCurrent(bool restart) { RemoveAt(current, restart); }
+  // Removes target wherever it is; the next step goes to the place after it.
+  void Remove(const Sprite* target);
   // Steps when the automatic interval has passed.
   void Tick();
 

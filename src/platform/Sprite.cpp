@@ -317,7 +317,15 @@ void Sprite::DrawAt(float atX, float atY) const {
   DrawFrame(atX, atY);
 }
 
+void Sprite::DrawFrameAt(unsigned index, float atX, float atY) const {
+  DrawFrame(index, atX, atY);
+}
+
 void Sprite::DrawFrame(float atX, float atY) const {
+  DrawFrame(frameIndex, atX, atY);
+}
+
+void Sprite::DrawFrame(unsigned frameIndex, float atX, float atY) const {
   if (!visible || !surface) return;
   cairo_matrix_t place;
   if (spinSpeed == 0 && frameIndex < cachedFrames_.size()) {

@@ -72,6 +72,8 @@ class Sprite {
   void Draw() const;
   // Draws as if placed at (atX, atY).
   void DrawAt(float atX, float atY) const;
+  // Draws frame index as if placed at (atX, atY): one sprite for a row of lamps.
+  void DrawFrameAt(unsigned index, float atX, float atY) const;
   // Hit test that also stores its result in hovered.
   bool HoverTest(float px, float py);
   // Edges count as inside.
@@ -163,6 +165,7 @@ class Sprite {
   };
   static Picture MakePicture(CairoSurfacePtr surface);
   void DrawFrame(float atX, float atY) const;
+  void DrawFrame(unsigned frameIndex, float atX, float atY) const;
   void StrokeOutline(double left, double top, double boxWidth, double boxHeight) const;
   Caption& CaptionState();
   void LayOutCaption();

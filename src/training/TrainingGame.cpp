@@ -1,0 +1,498 @@
+#include "training/TrainingGame.h"
+
+#include <algorithm>
+
+#include "app/MainWindow.h"
+#include "data/Profile.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr uint32_t kIntroduceMs = 1000;
+constexpr uint32_t kAfterInstructionMs = 2000;
+constexpr uint32_t kNoInstructionMs = 500;
+constexpr uint32_t kVerdictMs = 2000;
+constexpr uint32_t kAfterPraiseMs = 500;
+constexpr uint32_t kAfterCoinMs = 1000;
+constexpr uint32_t kAfterEndSoundMs = 1000;
+constexpr uint32_t kSurpriseMs = 2000;
+constexpr uint32_t kAfterEncouragementMs = 2000;
+constexpr uint32_t kBagShownMs = 2000;
+constexpr int kStatisticsDays = 25;
+
+enum Speech { kForward = 0, kBackward = 1, kYourTurn = 2, kEncourage = 3 };
+
+}  // namespace
+
+CTrainingGame::CTrainingGame(const SceneServices& services, int index, std::wstring word)
+    : CGameBase(services),
+      gameIndex(index),
+      folder(std::move(word)),
+      introSound(services.platform.audio),
+      endSound(services.platform.audio),
+      startSound(services.platform.audio),
+      coinSounds(services.platform.audio),
+      showSound(services.platform.audio),
+      numberWords(services.platform.audio),
+      rightItemSound(services.platform.audio),
+      wrongSound(services.platform.audio),
+      praiseSpeech(services.platform.audio) {
+  for (auto& clips : speech) clips = std::make_unique<SoundSet>(services.platform.audio);
+}
+
+CTrainingGame::~CTrainingGame() {
+  if (!profile) return;
+  platform.pointer.SetCursor(CursorShape::Wait);
+  profile->gameDays[gameIndex] += 1;
+  profile->savedSpan[gameIndex] = static_cast<int>(span);
+  profile->savedDirection[gameIndex] = direction;
+  profile->Save(true, false, true);
+}
+
+// --- the game start ----------------------------------------------------------
+
+void CTrainingGame::StartRings() {
+  targetRing.SetWindow(&window);
+  if (profile->options.onecontact) targetRing.SetStepInterval(profile->options.scantime);
+}
+
+void CTrainingGame::ChooseSurprise() {
+  const int blocks = profile->TrainingDayReached() / 5;
+  const int draw = RandomInRange(0, 100);
+  static constexpr int kThreshold[] = {0, 25, 33, 66, 80};
+  surpriseReward =
+      profile->options.reward && blocks >= 1 && blocks <= 4 && draw >= kThreshold[blocks];
+}
+
+void CTrainingGame::LoadSharedSounds() {
+  const std::wstring speechFolder = L"speech\\" + profile->Language() + L"\\";
+  introSound.Open(L"sfx\\intro\\" + folder + L".wav");
+  startSound.Open(L"sfx\\start.wav");
+  coinSounds.OpenAll(L"sfx\\coin*.wav");
+  numberWords.OpenAll(speechFolder + L"numbers\\*.wav");
+  wrongSound.Open(L"sfx\\wrong.wav");
+  praiseSpeech.OpenAll(speechFolder + L"rewards\\*.wav");
+  speech[kForward]->Open(speechFolder + folder + L"\\instructionf.wav");
+  speech[kBackward]->Open(speechFolder + folder + L"\\instructionr.wav");
+  speech[kYourTurn]->Open(speechFolder + L"state\\yourturn.wav");
+  speech[kEncourage]->OpenAll(speechFolder + L"wrong\\*.wav");
+  speech[kEncourage]->Shuffle();
+}
+
+void CTrainingGame::StartRun() {
+  if (profile->options.sound) introSound.Play(0);
+  int start = profile->savedSpan[gameIndex];
+  if (start != 0) {
+    start = std::max(2, start - 1);
+  } else {
+    start = profile->level == L"1" ? 2 : 3;
+  }
+  profile->savedSpan[gameIndex] = start;
+  span = static_cast<unsigned>(std::clamp(start, 1, LargestSpan()));
+  direction = profile->savedDirection[gameIndex] == 1 ? 1 : 0;
+  roundCount = profile->roundsPerGame;
+  if (profile->level == L"1" || profile->level == L"2") {
+    rightsToAdvance = 3;
+  } else if (profile->level == L"3") {
+    rightsToAdvance = 2;
+  }
+  hud.Load(backGraphics, profile->options, direction);
+  startRing.SetWindow(&window);
+  startRing.Clear();
+  startRing.Add(&hud.startButton);
+  if (profile->options.usestop) startRing.Add(&hud.stopButton);
+  if (profile->options.onecontact) startRing.SetStepInterval(profile->options.scantime);
+  NewTrial();
+  introStarted = PlayIntro(gameIndex);
+}
+
+// --- trials ------------------------------------------------------------------
+
+bool CTrainingGame::BeginTrial() {
+  ++round;
+  if (round > roundCount) {
+    endSound.Play(0);
+    phaseDeadline = Now() + static_cast<uint32_t>(endSound.Length(0)) + kAfterEndSoundMs;
+    phase = kIntoTheBag;
+    if (surpriseReward) {
+      hud.helpButton.visible = false;
+      hud.surpriseSprite.StartAnimation(false, true, false, 0, 1);
+      phaseDeadline += kSurpriseMs;
+    }
+    return false;
+  }
+  hud.startButton.StartAnimation(true, false, false, 0, 1);
+  phase = kWaitForStart;
+  return true;
+}
+
+void CTrainingGame::NewTrial() {
+  BeginTrial();
+}
+
+std::vector<int> CTrainingGame::DrawPlaces(const std::wstring& tableFolder,
+                                           const std::wstring& fileName, int places) {
+  if (sequence.size() != span)
+    sequenceBank.Load(static_cast<int>(span), tableFolder, fileName, places);
+  std::vector<int> drawn = sequenceBank.Draw(static_cast<int>(span));
+  // Without a sequence of this span no trial can be built: back to the menu.
+  if (drawn.empty()) nextScene = Scene::Menu;
+  return drawn;
+}
+
+int CTrainingGame::GameDay() const {
+  return profile->gameDays[gameIndex];
+}
+
+void CTrainingGame::TrialRight() {
+  profile->statistics.Add(direction ? Statistics::kRightBackward : Statistics::kRightForward,
+                          GameDay(), gameIndex, static_cast<int>(span), 1);
+  ++rightStreak;
+  bool keepWrongStreak = false;
+  if (rightStreak == rightsToAdvance) {
+    rightStreak = 0;
+    rightsToAdvance = profile->level == L"3" ? 2 : 3;
+    keepWrongStreak = AdvanceSpan();
+  }
+  if (!keepWrongStreak) wrongStreak = 0;
+}
+
+void CTrainingGame::TrialWrong() {
+  profile->statistics.Add(direction ? Statistics::kWrongBackward : Statistics::kWrongForward,
+                          GameDay(), gameIndex, static_cast<int>(span), 1);
+  ++wrongStreak;
+  if (wrongStreak < 2) return;
+  rightsToAdvance = 2;
+  if (profile->level == L"2" && rightStreak >= 2) rightsToAdvance = 1;
+  if (profile->level == L"3") rightsToAdvance = 1;
+  span = std::max(2u, span - 1);
+  wrongStreak = 0;
+  rightStreak = 0;
+}
+
+void CTrainingGame::AddPoints() {
+  const int day = GameDay();
+  if (day >= kStatisticsDays || span >= 10) return;
+  profile->statistics.Add(Statistics::kScore, day, gameIndex, static_cast<int>(span),
+                          static_cast<int>(span) + (direction ? 8 : 0));
+}
+
+bool CTrainingGame::ConfirmQuit() {
+  if (phase > kWaitForStart) return false;
+  return platform.dialogs.AskYesNo(profile->Text(kQuitQuestionText), profile->Text(0));
+}
+
+// --- input -------------------------------------------------------------------
+
+bool CTrainingGame::AcceptClick() {
+  const uint32_t now = Now();
+  if (static_cast<int32_t>(now - clickReadyAt) < 0) return false;
+  clickReadyAt = now + kClickGuardMs;
+  return true;
+}
+
+bool CTrainingGame::ClickSharedTargets(int x, int y) {
+  const float px = static_cast<float>(x), py = static_cast<float>(y);
+  if (profile->options.usestop && hud.stopButton.HitTest(px, py)) {
+    if (ConfirmQuit()) nextScene = Scene::Menu;
+    return true;
+  }
+  if (phase == kWaitForStart && hud.startButton.HitTest(px, py)) {
+    StartTrial();
+    return true;
+  }
+  return false;
+}
+
+bool CTrainingGame::ClickHelp(int x, int y) {
+  if (!hud.helpButton.visible ||
+      !hud.helpButton.HitTest(static_cast<float>(x), static_cast<float>(y))) {
+    return false;
+  }
+  if (introStarted && introSpeech) introSpeech->Stop();
+  speech[direction]->Play(0);
+  return true;
+}
+
+bool CTrainingGame::JudgeItem(int itemNumber) {
+  if (sequencePos >= sequence.size()) return false;
+  if (sequence[sequencePos] != itemNumber) {
+    const Sprite* expected = Item(sequence[sequencePos]);
+    TrialWrong();
+    wrongSound.Play(0);
+    if (expected) hud.MarkCorrect(*expected);
+    phase = kAfterWrong;
+    phaseDeadline = Now() + kVerdictMs;
+    return false;
+  }
+  rightItemSound.Play(0);
+  AddPoints();
+  ++sequencePos;
+  if (sequencePos == sequence.size()) {
+    TrialRight();
+    phase = kRightTrial;
+    phaseDeadline = Now() + kVerdictMs;
+  }
+  return true;
+}
+
+void CTrainingGame::StartTrial() {
+  introSound.StopAll();
+  speech[direction]->StopAll();
+  if (introStarted && introSpeech) introSpeech->Stop();
+  startSound.Play(0);
+  phaseDeadline = Now() + kIntroduceMs;
+  phase = kIntroduce;
+}
+
+int CTrainingGame::KeyDown(int key, int) {
+  if (keyLatch) return 1;
+  keyLatch = true;
+  switch (key) {
+    case Key::Return:
+      if (phase != kWaitForStart) {
+        targetRing.Activate();
+      } else if (pointerOnStop_) {
+        startRing.Activate();
+      } else {
+        window.SendMouseDown(static_cast<int>(hud.startButton.x) + 1,
+                             static_cast<int>(hud.startButton.y) + 1);
+      }
+      break;
+    case Key::Escape:
+      if (ConfirmQuit()) nextScene = Scene::Menu;
+      break;
+    case Key::Space:
+      if (phase == kRespond) targetRing.Next();
+      if (phase == kWaitForStart) startRing.Next();
+      break;
+    case Key::F1:
+      window.SendMouseDown(static_cast<int>(hud.helpButton.x) + 1,
+                           static_cast<int>(hud.helpButton.y) + 1);
+      break;
+    default:
+      if (switches.debugMode) DebugKey(key);
+      break;
+  }
+  return 1;
+}
+
+void CTrainingGame::DebugKey(int key) {
+  if (key == Key::Left) {
+    round = std::max(0, round - 1);
+  } else if (key == Key::Right) {
+    round = std::min(roundCount, round + 1);
+  } else if (key == 'I') {
+    infoOverlay = !infoOverlay;
+  } else if (key == Key::NumpadAdd && sequencePos < sequence.size()) {
+    rightItemSound.Play(0);
+    AddPoints();
+    ++sequencePos;
+    if (sequencePos >= sequence.size()) {
+      TrialRight();
+      ++coins;
+      NewTrial();
+    }
+  } else if (key == Key::NumpadSubtract) {
+    TrialWrong();
+    NewTrial();
+  }
+}
+
+void CTrainingGame::TrackPointer() {
+  platform.pointer.Position(cursorX, cursorY);
+  const float x = static_cast<float>(cursorX), y = static_cast<float>(cursorY);
+  bool over = false;
+  pointerOnStop_ = false;
+  if (phase == kWaitForStart) {
+    pointerOnStop_ = profile->options.usestop && hud.stopButton.HoverTest(x, y);
+    over = pointerOnStop_ || hud.startButton.HitTest(x, y);
+  }
+  over = over || hud.helpButton.HitTest(x, y);
+  over = over || PointerOnItem(x, y);
+  platform.pointer.SetCursor(over ? CursorShape::Hand : CursorShape::Arrow);
+  if (over) {
+    hud.extraMarker.SetPosition(x - hud.extraMarker.width / 2, y - hud.extraMarker.height / 2);
+  } else {
+    hud.extraMarker.SetPosition(810, 610);
+  }
+}
+
+TargetRing* CTrainingGame::SteppedRing() {
+  return phase == kWaitForStart ? &startRing : &targetRing;
+}
+
+// --- the phases --------------------------------------------------------------
+
+void CTrainingGame::StepEngine() {
+  const uint32_t now = Now();
+  if (infoOverlay) UpdateInfoOverlay();
+  hud.startButton.Update();
+  hud.StepHelp(IsAfter(helpAnimUntil, now));
+  TrackPointer();
+  if (surpriseReward) hud.surpriseSprite.Update();
+  if (nextScene != Scene::Stay) return;
+  const bool due = IsAfter(now, phaseDeadline);
+  switch (phase) {
+    case kIntroduce:
+      if (due) StepIntroduce();
+      break;
+    case kDemonstrate:
+      StepDemonstration();
+      break;
+    case kRespond:
+      StepResponse();
+      break;
+    case kRightTrial:
+      if (due) StepPraise();
+      break;
+    case kCoin:
+      if (due) StepCoin();
+      break;
+    case kIntoTheBag:
+      StepBag();
+      break;
+    case kAfterWrong:
+      if (due) StepAfterWrong();
+      break;
+    case kNext:
+      if (due) NewTrial();
+      break;
+    case kLeave:
+      if (due) nextScene = Scene::Menu;
+      break;
+    default:
+      break;
+  }
+}
+
+void CTrainingGame::StartHelp(uint32_t untilMs) {
+  helpAnimUntil = untilMs;
+  hud.StartHelpAnimation();
+}
+
+void CTrainingGame::StepIntroduce() {
+  const uint32_t now = Now();
+  uint32_t wait = kNoInstructionMs;
+  if (direction != lastDirection) {
+    lastDirection = direction;
+    const auto length = static_cast<uint32_t>(speech[direction]->Length(0));
+    StartHelp(now + length);
+    speech[direction]->Play(0);
+    wait = length + kAfterInstructionMs;
+  }
+  phaseDeadline = now + wait;
+  phase = kDemonstrate;
+  sequencePos = 0;
+}
+
+void CTrainingGame::StartResponse() {
+  const uint32_t now = Now();
+  if (direction == 1) std::reverse(sequence.begin(), sequence.end());
+  StartHelp(now + static_cast<uint32_t>(speech[kYourTurn]->Length(0)));
+  responseDeadline = now + kResponseMs;
+  speech[kYourTurn]->Play(0);
+  sequencePos = 0;
+  phase = kRespond;
+}
+
+void CTrainingGame::StepResponse() {
+  const uint32_t now = Now();
+  if (profile->options.visual && hud.visualCue.FrameCount() >= 2 && IsAfter(now, helpAnimUntil)) {
+    hud.visualCue.visible = true;
+    hud.visualCue.SetFrameIndex(static_cast<unsigned>(hud.visualCue.FrameCount() - 2 + direction));
+    hud.visualCue.Update();
+  }
+  if (IsAfter(now, responseDeadline)) TimeOut();
+}
+
+void CTrainingGame::TimeOut() {
+  TrialWrong();
+  wrongSound.Play(0);
+  phaseDeadline = Now() + static_cast<uint32_t>(wrongSound.Length(0)) + kAfterCoinMs;
+  phase = kAfterWrong;
+}
+
+void CTrainingGame::StepPraise() {
+  const uint32_t now = Now();
+  const auto length = static_cast<uint32_t>(praiseSpeech.LengthOfCurrent());
+  StartHelp(now + length);
+  phaseDeadline = now + length + kAfterPraiseMs;
+  praiseSpeech.PlayNext();
+  phase = kCoin;
+}
+
+void CTrainingGame::StepCoin() {
+  phaseDeadline = Now() + static_cast<uint32_t>(coinSounds.LengthOfCurrent()) + kAfterCoinMs;
+  coinSounds.PlayNext();
+  ++coins;
+  phase = kNext;
+}
+
+void CTrainingGame::StepBag() {
+  hud.bag.Update();
+  hud.bagMoney.Update();
+  if (!IsAfter(Now(), phaseDeadline) || hud.BagBusy()) return;
+  if (coins > 0) {
+    --coins;
+    ++profile->coinBalance;
+    hud.bagMoney.SetFrameIndex(0);
+    hud.bagMoney.StartAnimation(false, true, false, 0, 1);
+    // Without its pictures the animation cannot end by itself.
+    if (hud.bagMoney.FrameCount() == 0) hud.bagMoney.visible = false;
+    coinSounds.PlayNext();
+    return;
+  }
+  hud.bag.SetFrameIndex(0);
+  hud.bag.visible = true;
+  phaseDeadline = Now() + kBagShownMs;
+  phase = kLeave;
+}
+
+void CTrainingGame::StepAfterWrong() {
+  const uint32_t now = Now();
+  if (round < roundCount) {
+    const auto length = static_cast<uint32_t>(speech[kEncourage]->LengthOfCurrent());
+    phaseDeadline = now + length + kAfterEncouragementMs;
+    StartHelp(now + length);
+    speech[kEncourage]->PlayNext();
+  }
+  phase = kNext;
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void CTrainingGame::DrawHud() const {
+  HudState state;
+  state.phase = phase;
+  state.coins = coins;
+  state.round = round;
+  state.roundCount = roundCount;
+  state.coinBalance = profile->coinBalance;
+  state.surprise = surpriseReward;
+  state.infoOverlay = infoOverlay;
+  hud.Draw(state, profile->options);
+}
+
+void CTrainingGame::UpdateInfoOverlay() {
+  const int day = GameDay();
+  int points = 0;
+  for (int s = 0; s < 10; ++s) {
+    points += profile->statistics.At(Statistics::kScore, day, gameIndex, s);
+  }
+  std::wstring items;
+  for (size_t i = 0; i < sequence.size(); ++i) {
+    items += (i ? L"," : L"") + std::to_wstring(sequence[i]);
+  }
+  const std::wstring text =
+      L"Dag: " + std::to_wstring(day + 1) + L"   Sv\u00e5righetsgrad: " + profile->level +
+      L"   Omg\u00e5ng: " + std::to_wstring(round) + L" / " + std::to_wstring(roundCount) +
+      L"   Antal: " + std::to_wstring(span) + L"   Synliga: " + std::to_wstring(visibleCount) +
+      L"   Riktning: " + (direction ? L"Bak\u00e5t" : L"Fram\u00e5t") + L"   R\u00e4tt: " +
+      std::to_wstring(rightStreak) + L" / " + std::to_wstring(rightsToAdvance) + L"   Fel: " +
+      std::to_wstring(wrongStreak) + L" / 2   Spelpo\u00e4ng: " + std::to_wstring(points) +
+      L"   FPS: " + std::to_wstring(static_cast<int>(hud.infoText.clock.currentFps)) + L"  (" +
+      items + L")";
+  hud.infoText.SetText(text);
+  hud.infoText.CenterTextInWidth(800);
+}

@@ -1,0 +1,156 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameBase.h"
+#include "platform/SoundSet.h"
+#include "training/SequenceBank.h"
+#include "training/TrainingHud.h"
+
+// The engine every training game runs on. A game run is a number of rounds;
+// each round is one trial: the trainee presses start, hears the instruction
+// when the direction changed, watches the demonstration of a sequence of
+// items and clicks them back, in the same order or in reverse, within 40
+// seconds. A right trial earns praise and a coin, a wrong one encouragement;
+// the span adapts after every trial. At the end the coins are poured into the
+// bag, and leaving the game stores the progress and the statistics. A game
+// adds its layout, its demonstration (phase 2), its items and its span rule.
+class CTrainingGame : public CGameBase {
+ public:
+  enum Phase {
+    kWaitForStart = 0,
+    kIntroduce = 1,
+    kDemonstrate = 2,
+    kRespond = 3,
+    kRightTrial = 4,
+    kCoin = 5,
+    kIntoTheBag = 6,
+    kAfterWrong = 7,
+    kNext = 8,
+    kLeave = 9,
+  };
+  static constexpr uint32_t kResponseMs = 40000;
+  static constexpr uint32_t kClickGuardMs = 400;
+  static constexpr int kQuitQuestionText = 87;
+
+  // gameIndex is the game's scene id; folder its word for sounds and speech ("cans").
+  CTrainingGame(const SceneServices& services, int gameIndex, std::wstring folder);
+  // Stores the progress of the run and saves the profile and statistics.
+  ~CTrainingGame() override;
+
+  int KeyDown(int key, int keyData) override;
+  void TrackPointer() override;
+
+  // The game hooks: a new trial (or the end of the run), and the verdicts.
+  virtual void NewTrial();
+  virtual void TrialRight();
+  virtual void TrialWrong();
+
+  // Read by tests and the trainee bot.
+  int Phase() const { return phase; }
+  int Span() const { return static_cast<int>(span); }
+  int Direction() const { return direction; }
+  int Round() const { return round; }
+  int RoundCount() const { return roundCount; }
+  int Coins() const { return coins; }
+  int RightStreak() const { return rightStreak; }
+  int WrongStreak() const { return wrongStreak; }
+  int RightsToAdvance() const { return rightsToAdvance; }
+  const std::vector<int>& Sequence() const { return sequence; }
+  bool SurpriseReward() const { return surpriseReward; }
+  // The item sprite of an item number, for clicking it.
+  virtual const Sprite* Item(int itemNumber) const = 0;
+
+ protected:
+  // The game's span rule when the span is to grow; true when the wrong
+  // streak is to be kept (a change of direction), false to clear it.
+  virtual bool AdvanceSpan() = 0;
+  // The largest span the game can show.
+  virtual int LargestSpan() const = 0;
+  // Shows the next item of the demonstration, or ends it; the game's phase 2.
+  virtual void StepDemonstration() = 0;
+  // True when the pointer is over one of the game's clickable items.
+  virtual bool PointerOnItem(float x, float y) const = 0;
+
+  // --- the game start, in the game's Load -----------------------------------
+  void StartRings();
+  // Decides whether a surprise closes this run.
+  void ChooseSurprise();
+  // The sounds every game shares; endSound, showSound and rightItemSound are the game's.
+  void LoadSharedSounds();
+  // Start span, direction, rounds, the HUD, the rings, the first trial, the intro speech.
+  void StartRun();
+
+  // --- the engine -----------------------------------------------------------
+  // The common steps of the game's Update: overlay, help, pointer, the phase.
+  void StepEngine();
+  void StartTrial();
+  // The 400 ms click guard every MouseDown asks first.
+  bool AcceptClick();
+  // The stop and start buttons, which come before the items; true when one took the click.
+  bool ClickSharedTargets(int x, int y);
+  // The help button, which comes after the items: the instruction again.
+  bool ClickHelp(int x, int y);
+  // Judges a click on a shown item in the response phase; true when it was
+  // the expected one (the game then confirms it on screen).
+  bool JudgeItem(int itemNumber);
+  // The end of the demonstration: reverse for backward, your turn, 40 seconds.
+  void StartResponse();
+  void AddPoints();
+  bool ConfirmQuit();
+  // A new trial's common part; false when the run is over (phase 6 began).
+  bool BeginTrial();
+  // The trial's sequence of places for the current span, reloading the bank
+  // when the span changed; empty when the bank has none (the run then ends).
+  std::vector<int> DrawPlaces(const std::wstring& folder, const std::wstring& fileName, int places);
+  void DrawHud() const;
+  void UpdateInfoOverlay();
+  void StartHelp(uint32_t untilMs);
+  uint32_t Now() const { return platform.clock.Milliseconds(); }
+  int GameDay() const;
+
+  TargetRing* SteppedRing() override;
+
+  const int gameIndex;
+  const std::wstring folder;
+  int phase = kWaitForStart;
+  int coins = 0;
+  int round = 0;
+  int roundCount = 0;
+  unsigned sequencePos = 0;
+  unsigned span = 0;
+  int rightStreak = 0;
+  int wrongStreak = 0;
+  int rightsToAdvance = 0;
+  unsigned visibleCount = 0;
+  int direction = 0;
+  int lastDirection = -1;
+  uint32_t phaseDeadline = 0;
+  uint32_t responseDeadline = 0;
+  uint32_t helpAnimUntil = 0;
+  uint32_t clickReadyAt = 0;
+  bool introStarted = false;
+  bool surpriseReward = false;
+  bool infoOverlay = false;
+  std::vector<int> sequence;
+  SequenceBank sequenceBank;
+  TrainingHud hud;
+
+  SoundSet introSound, endSound, startSound, coinSounds, showSound, numberWords, rightItemSound,
+      wrongSound, praiseSpeech;
+  std::array<std::unique_ptr<SoundSet>, 4> speech;
+
+ private:
+  void StepIntroduce();
+  void StepResponse();
+  void StepPraise();
+  void StepCoin();
+  void StepBag();
+  void StepAfterWrong();
+  void TimeOut();
+  void Speak(SoundSet& clips, bool next);
+  void DebugKey(int key);
+  bool pointerOnStop_ = false;
+};

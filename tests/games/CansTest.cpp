@@ -1,0 +1,275 @@
+#include "games/Cans.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestFolder.h"
+#include "data/TextFileRead.h"
+#include "screens/ProfileScreenTestBed.h"
+#include "training/TraineeBot.h"
+
+namespace {
+
+using Answer = TraineeBot::Answer;
+
+// Sequence tables of a few blocks per span; places run from 0 in order, so
+// the trial's cans stand on consecutive places.
+void WriteTables(TestFolder& folder) {
+  for (int span = 1; span <= 8; ++span) {
+    std::string table = "\xEF\xBB\xBF";
+    for (int block = 0; block < 3; ++block) {
+      for (int i = 0; i < span; ++i) {
+        table += std::to_string((i + block) % (span <= 4 ? 4 : 8)) + "\r\n";
+      }
+    }
+    folder.Write(std::string("data/pos/cans/") + (span <= 4 ? "4pos/" : "8pos/") +
+                     std::to_string(span) + "cans.txt",
+                 table);
+  }
+}
+
+class CansTest : public testing::Test, protected ProfileScreenTestBed {
+ protected:
+  CansTest() {
+    WriteTables(folder);
+    // The places follow the width of can 0; without its picture the start
+    // button could not be pressed.
+    for (int can = 0; can < CCans::kCans; ++can) {
+      for (const char* look : {"a", "b"}) {
+        WritePicture(folder, "gfx/cans/cans/can0" + std::to_string(can) + look + ".png", 115, 130,
+                     1, 0, 0);
+      }
+    }
+    for (const char* picture : {"buttons/startbutton0", "buttons/startbutton1"}) {
+      WritePicture(folder, std::string("gfx/") + picture + ".png", 120, 64, 0, 1, 0);
+    }
+    profile.name = L"Kim";
+    profile.level = L"2";
+    profile.roundsPerGame = 8;
+  }
+  std::unique_ptr<CCans> Start() {
+    auto cans = Open<CCans>();
+    bot = std::make_unique<TraineeBot>(platform, window, *cans);
+    return cans;
+  }
+  int PlaysOf(const std::wstring& path) {
+    int plays = 0;
+    for (const auto& played : platform.audio.PathsOf(RecordingAudio::Op::Play)) {
+      plays += played == path;
+    }
+    return plays;
+  }
+
+  std::unique_ptr<TraineeBot> bot;
+};
+
+TEST_F(CansTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
+  const struct {
+    std::wstring level;
+    int saved, span;
+  } cases[] = {{L"1", 0, 2}, {L"2", 0, 3}, {L"3", 0, 3}, {L"2", 5, 4}, {L"2", 2, 2}, {L"1", 12, 8}};
+  for (const auto& c : cases) {
+    profile.level = c.level;
+    profile.savedSpan[Scene::Cans] = c.saved;
+    auto cans = Start();
+    EXPECT_EQ(cans->Span(), c.span) << c.saved;
+    EXPECT_EQ(cans->Sequence().size(), static_cast<size_t>(c.span));
+  }
+}
+
+// Trials as letters: R right, W wrong; after each, the span and direction.
+TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
+  const struct {
+    const char* what;
+    std::wstring level;
+    int saved;
+    std::string trials;
+    std::vector<int> spans;  // after each trial; negative = backward
+  } cases[] = {
+      {"three rights grow the span", L"2", 0, "RRRRRR", {3, 3, 4, 4, 4, 5}},
+      {"one wrong does not reset the count", L"2", 0, "RWRR", {3, 3, 3, 4}},
+      {"two wrongs lower, then two rights raise", L"2", 0, "WWRR", {3, 2, 2, 3}},
+      {"after at least two rights one right raises", L"2", 0, "RRWWR", {3, 3, 3, 2, 3}},
+      {"level 1 starts at 2 and needs three", L"1", 0, "RRRWW", {2, 2, 3, 3, 2}},
+      {"level 3 needs two, one after a fall", L"3", 0, "RRWWR", {3, 4, 4, 3, 4}},
+      {"never below 2", L"2", 0, "WWWWWW", {3, 2, 2, 2, 2, 2}},
+      {"span 6 forward turns backward at 3", L"2", 7, "RRRRRR", {6, 6, -3, -3, -3, -4}},
+      {"at level 1 backward starts at 2", L"1", 7, "RRR", {6, 6, -2}},
+      {"backward never turns forward again", L"2", 7, "RRRWWWW", {6, 6, -3, -3, -2, -2, -2}},
+      {"at most 8", L"2", 9, "RRRRRR", {8, 8, 8, 8, 8, 8}},
+  };
+  for (const auto& c : cases) {
+    profile.level = c.level;
+    profile.savedSpan[Scene::Cans] = c.saved;
+    profile.savedDirection[Scene::Cans] = 0;
+    auto cans = Start();
+    for (size_t i = 0; i < c.trials.size(); ++i) {
+      if (c.trials[i] == 'R') {
+        cans->TrialRight();
+      } else {
+        cans->TrialWrong();
+      }
+      const int signedSpan = cans->Direction() == 1 ? -cans->Span() : cans->Span();
+      EXPECT_EQ(signedSpan, c.spans[i]) << c.what << ", trial " << i + 1;
+    }
+  }
+}
+
+// A right trial that turns the game backward keeps the wrong count: at level
+// 3 after a fall to span 6, one wrong and then one right make the turn.
+TEST_F(CansTest, TheTurnToBackwardKeepsTheWrongCount) {
+  profile.level = L"3";
+  profile.savedSpan[Scene::Cans] = 8;
+  auto cans = Start();
+  cans->TrialWrong();
+  cans->TrialWrong();
+  ASSERT_EQ(cans->Span(), 6);
+  cans->TrialWrong();
+  cans->TrialRight();
+  EXPECT_EQ(cans->Direction(), 1);
+  EXPECT_EQ(cans->Span(), 3);
+  EXPECT_EQ(cans->WrongStreak(), 1);
+  cans->TrialWrong();
+  EXPECT_EQ(cans->Span(), 2) << "the second wrong since the last right lowers the span";
+}
+
+TEST_F(CansTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheProgress) {
+  profile.coinBalance = 5;
+  auto cans = Start();
+  EXPECT_EQ(bot->PlayRun({Answer::Right}), Scene::Menu);
+  EXPECT_EQ(profile.coinBalance, 13);
+  EXPECT_EQ(cans->Coins(), 0);
+  // 8 coins won in play, then poured one by one.
+  EXPECT_EQ(PlaysOf(L"sfx\\coin00.wav") + PlaysOf(L"sfx\\coin01.wav"), 0) << "no coin files here";
+  const int finalSpan = cans->Span();
+  cans.reset();
+
+  EXPECT_EQ(profile.gameDays[Scene::Cans], 1);
+  EXPECT_EQ(profile.savedSpan[Scene::Cans], finalSpan);
+  Profile stored;
+  stored.name = L"Kim";
+  stored.Load(true, false, true);
+  EXPECT_EQ(stored.gameDays[Scene::Cans], 1);
+  EXPECT_EQ(stored.coinBalance, 13);
+  int rights = 0;
+  for (int span = 0; span < 10; ++span) {
+    rights += stored.statistics.At(Statistics::kRightForward, 0, Scene::Cans, span);
+  }
+  EXPECT_EQ(rights, 8);
+  EXPECT_EQ(stored.statistics.At(Statistics::kScore, 0, Scene::Cans, 3), 3 * 3 * 3)
+      << "three trials of three right cans at span 3";
+}
+
+TEST_F(CansTest, AllWrongOrTimedOutEarnsNothingAndLowersTheSpan) {
+  for (Answer answer : {Answer::Wrong, Answer::TimeOut}) {
+    profile.coinBalance = 0;
+    profile.savedSpan[Scene::Cans] = 5;
+    auto cans = Start();
+    EXPECT_EQ(bot->PlayRun({answer}), Scene::Menu);
+    EXPECT_EQ(profile.coinBalance, 0);
+    EXPECT_EQ(cans->Span(), 2);
+    const int wrongs = profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 4) +
+                       profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 3) +
+                       profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 2);
+    EXPECT_EQ(wrongs, 8);
+  }
+}
+
+TEST_F(CansTest, NoAnswerForFortySecondsIsAWrongTrial) {
+  auto cans = Start();
+  bot->RunUntil([] { return false; }, 100);
+  platform.PressKey(Key::Return);
+  bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kRespond; });
+  bot->RunUntil([] { return false; }, CTrainingGame::kResponseMs - 20);
+  EXPECT_EQ(cans->Phase(), CTrainingGame::kRespond);
+  bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kAfterWrong; }, 100);
+  EXPECT_EQ(cans->Phase(), CTrainingGame::kAfterWrong);
+  EXPECT_EQ(cans->WrongStreak(), 1);
+}
+
+TEST_F(CansTest, TheDemonstrationLightsTheCansInTimeAfterTheInstruction) {
+  folder.Write("speech/english/cans/instructionf.wav", "x");
+  platform.audio.lengths[L"speech\\english\\cans\\instructionf.wav"] = 3000;
+  auto cans = Start();
+  platform.PressKey(Key::Return);
+  bot->Frame();
+  ASSERT_EQ(cans->Phase(), CTrainingGame::kIntroduce);
+  const uint64_t started = platform.clock.now;
+  std::vector<uint64_t> lit;  // when each can of the sequence turned to its lit picture
+  while (cans->Phase() != CTrainingGame::kRespond && platform.clock.now - started < 20000) {
+    bot->Frame();
+    const size_t next = lit.size();
+    if (next < cans->Sequence().size() && cans->Item(cans->Sequence()[next])->frameIndex == 1) {
+      lit.push_back(platform.clock.now - started);
+    }
+  }
+  // 1000 ms, the 3000 ms instruction and 2000 ms; then 1500 ms apart; 1800 ms
+  // after the last. Each wait ends on the first 10 ms frame after its deadline.
+  ASSERT_EQ(lit.size(), 3u);
+  EXPECT_NEAR(static_cast<double>(lit[0]), 6000, 40);
+  EXPECT_NEAR(static_cast<double>(lit[1]), 7500, 60);
+  EXPECT_NEAR(static_cast<double>(lit[2]), 9000, 80);
+  EXPECT_NEAR(static_cast<double>(platform.clock.now - started), 10800, 80);
+  EXPECT_EQ(PlaysOf(L"speech\\english\\cans\\instructionf.wav"), 1);
+}
+
+TEST_F(CansTest, StopOnlyBeforeTheStartAndOnlyAfterYes) {
+  auto cans = Start();
+  platform.PressKey(Key::Escape);  // answered No
+  bot->Frame();
+  EXPECT_EQ(bot->Frame(), Scene::Stay);
+  platform.dialogs.answers.push_back(true);
+  platform.PressKey(Key::Escape);
+  bot->Frame();
+  EXPECT_EQ(bot->Last(), Scene::Menu);
+  EXPECT_EQ(platform.dialogs.questions.size(), 2u);
+
+  auto again = Start();
+  platform.PressKey(Key::Return);
+  bot->RunUntil([&] { return again->Phase() == CTrainingGame::kDemonstrate; });
+  platform.dialogs.answers.push_back(true);
+  platform.PressKey(Key::Escape);
+  bot->Frame();
+  EXPECT_EQ(bot->Frame(), Scene::Stay) << "no question during the demonstration";
+  EXPECT_EQ(platform.dialogs.questions.size(), 2u);
+}
+
+TEST_F(CansTest, ClicksCloserThan400MsAreIgnored) {
+  auto cans = Start();
+  bot->RunUntil([] { return false; }, 500);
+  platform.PressKey(Key::Return);
+  bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kRespond; });
+  const Sprite& first = *cans->Item(cans->Sequence()[0]);
+  const Sprite& last = *cans->Item(cans->Sequence().back());
+  cans->MouseDown(0, static_cast<int>(first.x + 50), static_cast<int>(first.y + 50));
+  platform.clock.Advance(300);
+  cans->MouseDown(0, static_cast<int>(last.x + 50), static_cast<int>(last.y + 50));
+  EXPECT_EQ(cans->Phase(), CTrainingGame::kRespond) << "the wrong click came too soon";
+  platform.clock.Advance(200);
+  cans->MouseDown(0, static_cast<int>(last.x + 50), static_cast<int>(last.y + 50));
+  EXPECT_EQ(cans->Phase(), CTrainingGame::kAfterWrong);
+}
+
+TEST_F(CansTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {
+  std::filesystem::remove_all("data/pos");
+  auto cans = Start();
+  EXPECT_EQ(cans->Update(), Scene::Menu);
+}
+
+TEST_F(CansTest, FourCansStandOnOneShelfFiveOnTwo) {
+  for (int saved : {5, 6}) {
+    profile.savedSpan[Scene::Cans] = saved;
+    auto cans = Start();
+    for (const int item : cans->Sequence()) {
+      const float y = cans->Item(item)->y;
+      if (cans->Span() == 4) {
+        EXPECT_EQ(y, 330 - 90);
+      } else {
+        EXPECT_TRUE(y == 200 - 90 || y == 400 - 90) << y;
+      }
+    }
+  }
+}
+
+}  // namespace
