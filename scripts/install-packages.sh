@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libcups2-dev libfontconfig1-dev
   fonts-liberation2 fonts-dejavu-core

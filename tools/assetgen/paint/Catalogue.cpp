@@ -5,5 +5,8 @@ PictureList AllPictures() {
   AddSplashPictures(pictures);
   AddLoginPictures(pictures);
   AddNewProfilePictures(pictures);
+  AddCansPictures(pictures);
+  AddMenuPictures(pictures);
+  AddHudPictures(pictures);
   return pictures;
 }

@@ -6,5 +6,8 @@
 void AddSplashPictures(PictureList& pictures);
 void AddLoginPictures(PictureList& pictures);
 void AddNewProfilePictures(PictureList& pictures);
+void AddCansPictures(PictureList& pictures);
+void AddMenuPictures(PictureList& pictures);
+void AddHudPictures(PictureList& pictures);
 
 PictureList AllPictures();

@@ -209,6 +209,104 @@ void Padlock(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+void Play(cairo_t* cr) {
+  // Rounded corners: the triangle's path is stroked wide in its own colour first.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -20, -30);
+  cairo_line_to(cr, 32, 0);
+  cairo_line_to(cr, -20, 30);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetColour(cr, palette::kInk);
+  cairo_set_line_width(cr, 12 + 2 * PixelsToUser(cr, kOutline));
+  cairo_stroke_preserve(cr);
+  SetColour(cr, palette::kWhite);
+  cairo_set_line_width(cr, 12);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+}
+
+void OpenHand(cairo_t* cr) {
+  // Fingers (x, top) side by side, a hair apart, so the shared outline shows
+  // a line between each pair; the thumb reaches out at the left.
+  struct Finger {
+    double x, top;
+  };
+  const Finger fingers[] = {{-15.5, -40}, {-3.5, -45}, {8.5, -42}, {20, -32}};
+  cairo_new_path(cr);
+  for (const Finger& finger : fingers)
+    RoundedRectPath(cr, finger.x - 5.6, finger.top, 11.2, 50, 5.6);
+  cairo_save(cr);
+  cairo_translate(cr, -22, 8);
+  cairo_rotate(cr, -0.75);
+  RoundedRectPath(cr, -6, -26, 12, 34, 6);
+  cairo_restore(cr);
+  RoundedRectPath(cr, -22, -8, 48, 48, 16);
+  FillMergedOutlined(cr, palette::kWhite);
+}
+
+void Gear(cairo_t* cr) {
+  constexpr int kTeeth = 8;
+  constexpr double kOuter = 40, kInner = 30;
+  cairo_new_path(cr);
+  for (int i = 0; i < kTeeth; ++i) {
+    const double middle = i * 2 * kPi / kTeeth;
+    const double half = kPi / kTeeth;
+    // Each tooth is a little narrower at its tip than at its root.
+    cairo_arc(cr, 0, 0, kInner, middle - half, middle - half * 0.55);
+    cairo_arc(cr, 0, 0, kOuter, middle - half * 0.38, middle + half * 0.38);
+    cairo_arc(cr, 0, 0, kInner, middle + half * 0.55, middle + half);
+  }
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, 0, 0, 12, 2 * kPi, 0);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  FillOutlined(cr, palette::kWhite);
+}
+
+void Question(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -16, 18, kPi * 1.05, kPi * 2.25);
+  cairo_curve_to(cr, 14, 0, 0, 2, 0, 14);
+  StrokeOutlined(cr, 13, palette::kWhite);
+  EllipsePath(cr, 0, 34, 8.5, 8.5);
+  FillOutlined(cr, palette::kWhite);
+}
+
+void PointingHand(cairo_t* cr) {
+  const Colour skin = Rgb(0xFCD3AE);
+  // The sleeve comes in from below.
+  RoundedRectPath(cr, -20, 30, 42, 30, 6);
+  FillOutlined(cr, palette::kBlue);
+  // The fist with three curled fingers, the thumb folded over them.
+  cairo_new_path(cr);
+  RoundedRectPath(cr, -23, -12, 46, 46, 15);
+  RoundedRectPath(cr, -7, -50, 15, 56, 7.5);
+  FillMergedOutlined(cr, skin);
+  cairo_new_path(cr);
+  for (const double y : {0.0, 10.0}) {
+    cairo_move_to(cr, 23, y);
+    cairo_curve_to(cr, 16, y - 1, 12, y + 1, 8, y + 3);
+  }
+  SetColour(cr, WithAlpha(palette::kInk, 0.55));
+  SetLineWidthPixels(cr, 1.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, -6, 12);
+  cairo_rotate(cr, -0.35);
+  RoundedRectPath(cr, -16, -6, 30, 12, 6);
+  cairo_restore(cr);
+  FillOutlined(cr, skin, 2);
+  // A fingernail catches the light.
+  RoundedRectPath(cr, -3.5, -46, 8, 9, 3.5);
+  SetColour(cr, WithAlpha(palette::kWhite, 0.6));
+  cairo_fill(cr);
+  RoundedRectPath(cr, -20, 30, 42, 8, 4);
+  FillOutlined(cr, Lighter(palette::kBlue, 0.25), 2);
+}
+
 void Star(cairo_t* cr, double cx, double cy, double radius, Colour colour) {
   cairo_new_path(cr);
   for (int i = 0; i < 10; ++i) {

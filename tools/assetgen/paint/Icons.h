@@ -28,6 +28,17 @@ void Camera(cairo_t* cr);
 void Export(cairo_t* cr);
 // A golden padlock, shut.
 void Padlock(cairo_t* cr);
+// A white play triangle, pointing right: start.
+void Play(cairo_t* cr);
+// A white open hand, palm out, fingers up: stop.
+void OpenHand(cairo_t* cr);
+// A white cog wheel: settings.
+void Gear(cairo_t* cr);
+// A white question mark: help.
+void Question(cairo_t* cr);
+// A child's hand with its sleeve, the index finger pointing straight up with
+// its tip at (0, -46); rotate it to point elsewhere.
+void PointingHand(cairo_t* cr);
 // A plump five-pointed star centred on (cx, cy).
 void Star(cairo_t* cr, double cx, double cy, double radius, style::Colour colour);
 

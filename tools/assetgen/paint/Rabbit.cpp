@@ -52,29 +52,40 @@ void Ear(cairo_t* cr, double baseX, double angle) {
   cairo_restore(cr);
 }
 
-// A wide smile with two front teeth.
-void Mouth(cairo_t* cr) {
-  cairo_move_to(cr, -15, 19);
-  cairo_curve_to(cr, -12, 40, 12, 40, 15, 19);
-  cairo_curve_to(cr, 5, 23, -5, 23, -15, 19);
+// A wide smile with two front teeth, or as it closes (open towards 0) a
+// narrower, shallower mouth, down to a plain curved line.
+void Mouth(cairo_t* cr, double open) {
+  if (open < 0.08) {
+    cairo_move_to(cr, -11, 21);
+    cairo_curve_to(cr, -6, 27, 6, 27, 11, 21);
+    Outline(cr);
+    return;
+  }
+  const double half = 10 + 5 * open;
+  const double depth = 19 + 21 * open;
+  cairo_move_to(cr, -half, 19);
+  cairo_curve_to(cr, -half * 4 / 5, depth, half * 4 / 5, depth, half, 19);
+  cairo_curve_to(cr, half / 3, 19 + 4 * open, -half / 3, 19 + 4 * open, -half, 19);
   cairo_close_path(cr);
   SetColour(cr, Mix(palette::kCoral, palette::kInk, 0.45));
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  EllipsePath(cr, 0, 36, 10, 8);
+  EllipsePath(cr, 0, 19 + 17 * open, 10, 8);
   SetColour(cr, palette::kPink);
   cairo_fill(cr);
   cairo_restore(cr);
   Outline(cr);
-  RoundedRectPath(cr, -7, 20, 7, 8, 1.5);
-  RoundedRectPath(cr, 0, 20, 7, 8, 1.5);
-  SetColour(cr, palette::kWhite);
-  cairo_fill_preserve(cr);
-  Outline(cr, 1.5);
+  if (open > 0.45) {
+    RoundedRectPath(cr, -7, 20, 7, 8, 1.5);
+    RoundedRectPath(cr, 0, 20, 7, 8, 1.5);
+    SetColour(cr, palette::kWhite);
+    cairo_fill_preserve(cr);
+    Outline(cr, 1.5);
+  }
 }
 
-void Face(cairo_t* cr) {
+void Face(cairo_t* cr, double mouthOpen) {
   // A light muzzle under the nose.
   EllipsePath(cr, -11, 14, 15, 12);
   EllipsePath(cr, 11, 14, 15, 12);
@@ -86,7 +97,7 @@ void Face(cairo_t* cr) {
   Eye(cr, -19, -10, 12.5, 16, 0.25, -0.1);
   Eye(cr, 19, -10, 12.5, 16, 0.25, -0.1);
 
-  Mouth(cr);
+  Mouth(cr, mouthOpen);
 
   EllipsePath(cr, 0, 9, 7.5, 5.5);
   FillOutlined(cr, palette::kPink, 2);
@@ -105,13 +116,13 @@ void Face(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void Head(cairo_t* cr) {
-  Ear(cr, -21, -0.2);
-  Ear(cr, 23, 0.26);
+void Head(cairo_t* cr, const RabbitPose& pose) {
+  Ear(cr, -21, -0.2 + pose.earSwing);
+  Ear(cr, 23, 0.26 + pose.earSwing);
   EllipsePath(cr, 0, 0, 55, 47);
   FillOutlined(cr, palette::kFur);
   Gloss(cr, -20, -30, 18, 8, 0.6);
-  Face(cr);
+  Face(cr, pose.mouthOpen);
 }
 
 }  // namespace
@@ -120,7 +131,7 @@ namespace Rabbit {
 
 void DrawHead(cairo_t* cr) {
   cairo_save(cr);
-  Head(cr);
+  Head(cr, RabbitPose{});
   cairo_restore(cr);
 }
 
@@ -169,7 +180,7 @@ void Draw(cairo_t* cr, const RabbitPose& pose) {
 
   cairo_save(cr);
   cairo_translate(cr, 0, kHeadY);
-  Head(cr);
+  Head(cr, pose);
   cairo_restore(cr);
 
   // A raised paw is in front of the head.

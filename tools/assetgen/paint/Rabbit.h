@@ -5,7 +5,9 @@
 // feet centred on the origin and is kHeight units tall with its ears, so a
 // picture translates and scales it into place; the pose says what it does.
 struct RabbitPose {
-  double armRaise = 0;  // its right arm: 0 hangs down, 1 waves beside its head
+  double armRaise = 0;   // its right arm: 0 hangs down, 1 waves beside its head
+  double mouthOpen = 1;  // 0 a closed smile, 1 its wide grin; talking moves between
+  double earSwing = 0;   // radians both ears lean over, positive to the picture's right
 };
 
 namespace Rabbit {

@@ -102,6 +102,21 @@ void RoundedRectPath(cairo_t* cr, double x, double y, double width, double heigh
   cairo_close_path(cr);
 }
 
+void OctagonPath(cairo_t* cr, double x, double y, double width, double height) {
+  // Corners cut so that all eight sides are equally long on a square.
+  const double c = std::min(width, height) / (2 + std::numbers::sqrt2);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, x + c, y);
+  cairo_line_to(cr, x + width - c, y);
+  cairo_line_to(cr, x + width, y + c);
+  cairo_line_to(cr, x + width, y + height - c);
+  cairo_line_to(cr, x + width - c, y + height);
+  cairo_line_to(cr, x + c, y + height);
+  cairo_line_to(cr, x, y + height - c);
+  cairo_line_to(cr, x, y + c);
+  cairo_close_path(cr);
+}
+
 double PixelsToUser(cairo_t* cr, double pixels) {
   double dx = pixels, dy = 0;
   cairo_device_to_user_distance(cr, &dx, &dy);
@@ -232,6 +247,16 @@ void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 void RaisedButton(cairo_t* cr, double x, double y, double width, double height, double radius,
                   Colour colour, const std::function<void(cairo_t*)>& icon) {
+  RaisedShape(
+      cr, x, y, width, height, colour,
+      [radius](cairo_t* c, double bx, double by, double bw, double bh, double inset) {
+        RoundedRectPath(c, bx, by, bw, bh, std::max(0.0, radius - inset));
+      },
+      icon);
+}
+
+void RaisedShape(cairo_t* cr, double x, double y, double width, double height, Colour colour,
+                 const ShapePath& shape, const std::function<void(cairo_t*)>& icon) {
   // The outline stays inside the box, so a button can fill its picture.
   const double edge = PixelsToUser(cr, kOutline) / 2;
   x += edge;
@@ -241,12 +266,12 @@ void RaisedButton(cairo_t* cr, double x, double y, double width, double height, 
   const double depth = std::max(height * 0.1, PixelsToUser(cr, 3));
   const double faceHeight = height - depth;
 
-  RoundedRectPath(cr, x, y, width, height, radius);
+  shape(cr, x, y, width, height, 0);
   SetColour(cr, Darker(colour, 0.4));
   cairo_fill_preserve(cr);
   Outline(cr);
 
-  RoundedRectPath(cr, x, y, width, faceHeight, radius);
+  shape(cr, x, y, width, faceHeight, 0);
   FillShaded(cr, colour);
   cairo_save(cr);
   cairo_clip(cr);
@@ -256,13 +281,12 @@ void RaisedButton(cairo_t* cr, double x, double y, double width, double height, 
   cairo_pattern_t* shine = cairo_pattern_create_linear(0, y + inset * 0.6, 0, y + shineHeight);
   cairo_pattern_add_color_stop_rgba(shine, 0, 1, 1, 1, 0.6);
   cairo_pattern_add_color_stop_rgba(shine, 1, 1, 1, 1, 0.08);
-  RoundedRectPath(cr, x + inset, y + inset * 0.6, width - 2 * inset, shineHeight,
-                  std::max(0.0, radius - inset));
+  shape(cr, x + inset, y + inset * 0.6, width - 2 * inset, shineHeight, inset);
   cairo_set_source(cr, shine);
   cairo_fill(cr);
   cairo_pattern_destroy(shine);
   cairo_restore(cr);
-  RoundedRectPath(cr, x, y, width, faceHeight, radius);
+  shape(cr, x, y, width, faceHeight, 0);
   Outline(cr);
 
   if (icon) {

@@ -53,6 +53,8 @@ void SetColour(cairo_t* cr, Colour colour);
 // --- paths (added to the current path) --------------------------------------
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void RoundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius);
+// A regular octagon (on a square box) filling the box: the shape of a stop sign.
+void OctagonPath(cairo_t* cr, double x, double y, double width, double height);
 
 // --- painting the current path ----------------------------------------------
 // A length of `pixels` device pixels in user units under the current transformation.
@@ -89,6 +91,14 @@ void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A radius of half the width makes a round button.
 void RaisedButton(cairo_t* cr, double x, double y, double width, double height, double radius,
                   Colour colour, const std::function<void(cairo_t*)>& icon = {});
+// Adds the outline of a button's shape filling the box to the current path.
+// inset says how far the box lies inside the shape's full size, so rounded
+// corners can shrink with it and the shine on the face stays parallel to its edge.
+using ShapePath =
+    std::function<void(cairo_t*, double x, double y, double width, double height, double inset)>;
+// A raised button as above in any shape: a stop sign, a shield.
+void RaisedShape(cairo_t* cr, double x, double y, double width, double height, Colour colour,
+                 const ShapePath& shape, const std::function<void(cairo_t*)>& icon = {});
 
 // --- faces ------------------------------------------------------------------
 // A big friendly eye; look (-1..1 each) moves the pupil towards where it looks.

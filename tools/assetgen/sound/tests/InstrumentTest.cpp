@@ -9,6 +9,7 @@
 #include "Note.h"
 #include "Pad.h"
 #include "Pluck.h"
+#include "Slide.h"
 #include "Struck.h"
 
 namespace {
@@ -46,14 +47,21 @@ double Cents(double f, double reference) {
 struct Named {
   std::string name;
   std::shared_ptr<Instrument> instrument;
-  double tuningCents;  // the pad's detuned voices spread it by design
+  double tuningCents;   // the pad's detuned voices spread it by design
+  double settle = 0.0;  // seconds before the pitch sits on the note
 };
+
+// A slide that starts a fifth below, wobbling on the way up, as a boing does.
+Slide::Settings Boing() {
+  return {.waveform = Waveform::Triangle, .from = 2.0 / 3.0, .glide = 0.2, .wobble = 2.0};
+}
 
 std::vector<Named> Instruments() {
   return {{"marimba", std::make_shared<Struck>(Struck::Marimba()), 3.0},
           {"bell", std::make_shared<Struck>(Struck::Bell()), 3.0},
           {"pluck", std::make_shared<Pluck>(), 3.0},
-          {"pad", std::make_shared<Pad>(), 7.0}};
+          {"pad", std::make_shared<Pad>(), 7.0},
+          {"slide", std::make_shared<Slide>(Boing()), 3.0, 0.2}};
 }
 
 // Out of tune notes spoil every tune; the plucked string is the one whose
@@ -62,7 +70,8 @@ TEST(InstrumentTest, NotesAreInTune) {
   for (const Named& named : Instruments()) {
     for (const char* note : {"C3", "A4", "E6"}) {
       const double f = Frequency(note);
-      const Signal signal = named.instrument->Play(f, 0.5, 0.8);
+      const Signal played = named.instrument->Play(f, 0.5, 0.8);
+      const Signal signal(played.begin() + FramesIn(named.settle), played.end());
       EXPECT_NEAR(Cents(StrongestFrequency(signal, f, 0.15), f), 0.0, named.tuningCents)
           << named.name << " " << note;
     }
@@ -98,6 +107,25 @@ TEST(InstrumentTest, SofterNotesAreQuieter) {
       return sum;
     };
     EXPECT_LT(energy(0.3), energy(0.9) / 4) << named.name;
+  }
+}
+
+// A slide begins at its starting pitch, not on the note, and gets there:
+// the pitch of a sine from its rising zero crossings, early and late.
+TEST(InstrumentTest, ASlideGoesFromItsStartingPitchToTheNote) {
+  const auto pitch = [](const Signal& signal, double from, double to) {
+    std::vector<double> crossings;
+    for (std::size_t i = FramesIn(from); i + 1 < std::min(FramesIn(to), signal.size()); ++i)
+      if (signal[i] <= 0.0f && signal[i + 1] > 0.0f)
+        crossings.push_back(i + signal[i] / (signal[i] - signal[i + 1]));
+    return (crossings.size() - 1) * kSampleRate / (crossings.back() - crossings.front());
+  };
+  const double f = Frequency("A5");
+  for (double from : {0.5, 1.5}) {
+    const Slide slide({.waveform = Waveform::Sine, .from = from, .glide = 2.0});
+    const Signal signal = slide.Play(f, 2.5, 0.8);
+    EXPECT_NEAR(Cents(pitch(signal, 0.002, 0.014), f * from), 0.0, 40.0) << from;
+    EXPECT_NEAR(Cents(pitch(signal, 2.0, 2.4), f), 0.0, 15.0) << from;
   }
 }
 
