@@ -11,6 +11,8 @@ using SplashMaker = std::function<std::unique_ptr<CGameBase>(const SceneServices
 
 // The program's scene table: every scene class by its id.
 std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services);
+// True when the scene table has a scene for id; screens offer only those.
+bool SceneIsBuilt(SceneId id);
 // The opening scene, built outside the table; nullptr while there is none.
 std::unique_ptr<CGameBase> MakeSplash(const SceneServices& services);
 

@@ -8,7 +8,7 @@ namespace {
 constexpr float kUpperShelfY = 200, kLowerShelfY = 400, kSingleShelfY = 330;
 constexpr float kCanAboveShelf = 90;
 constexpr float kPropAboveShelf = 118;
-constexpr float kFirstPlaceX = 175, kPlaceGap = 5;
+constexpr float kFirstPlaceX = 175, kPlaceGap = 5, kCanWidth = 115;
 constexpr int kPlacesPerShelf = 4;
 constexpr uint32_t kBetweenCansMs = 1500, kAfterLastCanMs = 1800;
 constexpr unsigned kLitMs = 800;
@@ -65,7 +65,9 @@ void CCans::LoadSurprise() {
 }
 
 float CCans::PlaceX(int place) const {
-  return kFirstPlaceX + static_cast<float>(place % kPlacesPerShelf) * (cans[0].width + kPlaceGap);
+  // Without its picture a can still keeps its own place.
+  const float width = cans[0].width > 0 ? cans[0].width : kCanWidth;
+  return kFirstPlaceX + static_cast<float>(place % kPlacesPerShelf) * (width + kPlaceGap);
 }
 
 float CCans::PlaceY(int place) const {

@@ -11,6 +11,7 @@
 #include "data/TextFileRead.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
+#include "games/Cans.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
 #include "screens/NewProfile.h"
@@ -91,6 +92,21 @@ TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
   EXPECT_EQ(MissingFilesOf<CLogin>(services, back, profile), "");
   EXPECT_EQ(MissingFilesOf<CEnterPassword>(services, back, profile), "");
   EXPECT_EQ(MissingFilesOf<CNewProfile>(services, back, profile), "");
+  fs::remove_all(profiles);
+}
+
+TEST_F(ShippedAssetsTest, TheCansGameFindsAllItsFilesInEveryLayout) {
+  Profile profile;
+  const fs::path profiles = fs::temp_directory_path() / "velmora-assets-test";
+  fs::create_directories(profiles);
+  profile.profilesFolder = FromUtf8(profiles.string()) + L"/";
+  profile.name = L"Kim";
+  // Late in the plan, so a surprise may close the run; spans of one and two shelves.
+  profile.gameDays[Scene::Cans] = 12;
+  for (int saved : {0, 6, 9}) {
+    profile.savedSpan[Scene::Cans] = saved;
+    EXPECT_EQ(MissingFilesOf<CCans>(services, back, profile), "") << saved;
+  }
   fs::remove_all(profiles);
 }
 

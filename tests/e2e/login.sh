@@ -2,7 +2,8 @@
 # The real program under Xvfb: from the splash to the login screen, which
 # lists the built-in profiles; a profile is made and selected with the mouse,
 # another one with the keyboard alone, and the second one logs in through the
-# password screen. Screenshots of the three screens go to the shots folder.
+# password screen to the menu, opens the cans game and leaves it again, and
+# stops the visit. Screenshots of every screen go to the shots folder.
 set -euo pipefail
 program=$(realpath "$1")
 shots=$(realpath -m "$2")
@@ -61,7 +62,23 @@ press "$window" space space Return
 screenshot "$shots/password.png"
 type_text "$window" "pw"
 press "$window" Return
-# With no menu yet, logging in ends the program.
+sleep 1
+screenshot "$shots/menu.png"
+
+# The cans, the first card; Escape before the start asks, Tab and Enter say yes.
+click "$window" 155 135
+sleep 1.5
+screenshot "$shots/cans-start.png"
+press "$window" Escape
+screenshot "$shots/cans-stop-question.png"
+press "$window" Tab Return
+sleep 1
+[ "$(pro_line Kai 37)" = 1 ] || fail "leaving the cans did not count the game run"
+screenshot "$shots/menu-after-cans.png"
+# The other games are left for today: the question again, yes, then the login.
+press "$window" Escape Tab Return
+sleep 0.5
+press "$window" Escape
 timeout 10 tail --pid="$pid" -f /dev/null
 wait "$pid" || fail "the program failed"
-echo "profiles made and selected with the mouse and with the keyboard"
+echo "profiles made and selected with the mouse and with the keyboard; menu and cans reached"

@@ -6,6 +6,7 @@
 
 #include "TestFolder.h"
 #include "data/TextFileRead.h"
+#include "games/CansFiles.h"
 #include "screens/ProfileScreenTestBed.h"
 #include "training/TraineeBot.h"
 
@@ -13,37 +14,10 @@ namespace {
 
 using Answer = TraineeBot::Answer;
 
-// Sequence tables of a few blocks per span; places run from 0 in order, so
-// the trial's cans stand on consecutive places.
-void WriteTables(TestFolder& folder) {
-  for (int span = 1; span <= 8; ++span) {
-    std::string table = "\xEF\xBB\xBF";
-    for (int block = 0; block < 3; ++block) {
-      for (int i = 0; i < span; ++i) {
-        table += std::to_string((i + block) % (span <= 4 ? 4 : 8)) + "\r\n";
-      }
-    }
-    folder.Write(std::string("data/pos/cans/") + (span <= 4 ? "4pos/" : "8pos/") +
-                     std::to_string(span) + "cans.txt",
-                 table);
-  }
-}
-
 class CansTest : public testing::Test, protected ProfileScreenTestBed {
  protected:
   CansTest() {
-    WriteTables(folder);
-    // The places follow the width of can 0; without its picture the start
-    // button could not be pressed.
-    for (int can = 0; can < CCans::kCans; ++can) {
-      for (const char* look : {"a", "b"}) {
-        WritePicture(folder, "gfx/cans/cans/can0" + std::to_string(can) + look + ".png", 115, 130,
-                     1, 0, 0);
-      }
-    }
-    for (const char* picture : {"buttons/startbutton0", "buttons/startbutton1"}) {
-      WritePicture(folder, std::string("gfx/") + picture + ".png", 120, 64, 0, 1, 0);
-    }
+    WriteCansFiles(folder);
     profile.name = L"Kim";
     profile.level = L"2";
     profile.roundsPerGame = 8;
