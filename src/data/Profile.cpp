@@ -234,6 +234,7 @@ void Profile::Delete(bool pro, bool opt, bool sta) {
     RemoveFile(FilePath(DiplomaExtension(diploma)));
   }
   RemoveFile(FilePath(L".png"));
+  RemoveFile(FilePath(L".csv"));
 }
 
 std::wstring Profile::Today() const {

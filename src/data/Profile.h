@@ -23,7 +23,7 @@ struct DiplomaSticker {
 // into it; the scenes change it and save what they changed. Every file of a
 // profile lies in the profiles folder and is named after the profile: ".pro"
 // the fields below, ".opt" the options, ".sta" the statistics, ".0dp" to
-// ".4dp" the diplomas and ".png" the picture. Files are UTF-8 with a
+// ".4dp" the diplomas, ".png" the picture and ".csv" the trial log. Files are UTF-8 with a
 // byte-order mark and CR LF line ends, one value per line, and every save
 // replaces a file only once its new content is completely on the disk.
 class Profile {
@@ -57,7 +57,7 @@ class Profile {
   // Writes the chosen files. False when one of them could not be written;
   // the previous file then stays as it was.
   bool Save(bool pro, bool opt, bool sta);
-  // Deletes the chosen main files and always the diplomas and the picture.
+  // Deletes the chosen main files and always the diplomas, the picture and the trial log.
   void Delete(bool pro, bool opt, bool sta);
 
   // A new calendar date starts a new training day; false once the plan is done.

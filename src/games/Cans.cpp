@@ -152,6 +152,7 @@ void CCans::StepDemonstration() {
     StartResponse();
     return;
   }
+  NoteItemShown(sequence[sequencePos]);
   Sprite& can = cans[sequence[sequencePos]];
   can.SetFrameIndex(0);
   can.StartAnimation(false, false, false, 1, 1);

@@ -26,7 +26,7 @@ constexpr int kExportText = 58;
 constexpr uint32_t kBlack = 0xFF000000;
 
 constexpr const wchar_t* kProfileFileExtensions[] = {L".pro", L".opt", L".sta", L".png", L".0dp",
-                                                     L".1dp", L".2dp", L".3dp", L".4dp"};
+                                                     L".1dp", L".2dp", L".3dp", L".4dp", L".csv"};
 
 }  // namespace
 

@@ -216,8 +216,11 @@ bool CTrainingGame::ClickHelp(int x, int y) {
 
 bool CTrainingGame::JudgeItem(int itemNumber) {
   if (sequencePos >= sequence.size()) return false;
+  trial_.clicked.push_back(itemNumber);
+  trial_.clickMs.push_back(Now() - responseStartedAt_);
   if (sequence[sequencePos] != itemNumber) {
     const Sprite* expected = Item(sequence[sequencePos]);
+    LogTrial(TrialRecord::Result::Wrong);
     TrialWrong();
     wrongSound.Play(0);
     if (expected) hud.MarkCorrect(*expected);
@@ -229,6 +232,7 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
   AddPoints();
   ++sequencePos;
   if (sequencePos == sequence.size()) {
+    LogTrial(TrialRecord::Result::Right);
     TrialRight();
     phase = kRightTrial;
     phaseDeadline = Now() + kVerdictMs;
@@ -384,6 +388,24 @@ void CTrainingGame::StepIntroduce() {
   phaseDeadline = now + wait;
   phase = kDemonstrate;
   sequencePos = 0;
+  trial_ = TrialRecord();
+}
+
+void CTrainingGame::NoteItemShown(int itemNumber) {
+  trial_.shown.push_back(itemNumber);
+  trial_.lateMs.push_back(static_cast<int>(Now() - phaseDeadline));
+}
+
+void CTrainingGame::LogTrial(TrialRecord::Result result) {
+  trial_.when = TrialLog::TimeText(profile->now());
+  trial_.game = folder;
+  trial_.day = GameDay() + 1;
+  trial_.round = round;
+  trial_.span = static_cast<int>(span);
+  trial_.direction = direction;
+  trial_.result = result;
+  const std::wstring path = profile->FilePath(L".csv");
+  if (!path.empty()) TrialLog::Append(path, trial_);
 }
 
 void CTrainingGame::StartResponse() {
@@ -391,6 +413,7 @@ void CTrainingGame::StartResponse() {
   if (direction == 1) std::reverse(sequence.begin(), sequence.end());
   StartHelp(now + static_cast<uint32_t>(speech[kYourTurn]->Length(0)));
   responseDeadline = now + kResponseMs;
+  responseStartedAt_ = now;
   speech[kYourTurn]->Play(0);
   sequencePos = 0;
   phase = kRespond;
@@ -407,6 +430,7 @@ void CTrainingGame::StepResponse() {
 }
 
 void CTrainingGame::TimeOut() {
+  LogTrial(TrialRecord::Result::TimeOut);
   TrialWrong();
   wrongSound.Play(0);
   phaseDeadline = Now() + static_cast<uint32_t>(wrongSound.Length(0)) + kAfterCoinMs;

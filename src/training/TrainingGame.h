@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameBase.h"
+#include "data/TrialLog.h"
 #include "platform/SoundSet.h"
 #include "training/SequenceBank.h"
 #include "training/TrainingHud.h"
@@ -108,6 +109,9 @@ class CTrainingGame : public CGameBase {
   void DrawHud() const;
   void UpdateInfoOverlay();
   void StartHelp(uint32_t untilMs);
+  // The game shows an item of the demonstration now; the trial log keeps how
+  // late it came against the phase deadline.
+  void NoteItemShown(int itemNumber);
   uint32_t Now() const { return platform.clock.Milliseconds(); }
   int GameDay() const;
 
@@ -152,5 +156,9 @@ class CTrainingGame : public CGameBase {
   void TimeOut();
   void Speak(SoundSet& clips, bool next);
   void DebugKey(int key);
+  // Appends the finished trial to the profile's trial log.
+  void LogTrial(TrialRecord::Result result);
   bool pointerOnStop_ = false;
+  TrialRecord trial_;
+  uint32_t responseStartedAt_ = 0;
 };

@@ -313,7 +313,7 @@ TEST_F(ProfileTest, PerUserFolderLiesInTheDocumentsFolder) {
 TEST_F(ProfileTest, DeleteRemovesEveryFileOfTheProfileAndNothingElse) {
   profile.name = L"Kim";
   profile.Save(true, true, true);
-  for (const char* extra : {"Kim.png", "Kim.0dp", "Kim.4dp", ".Kim.sta.tmp", "Kimberly.pro"}) {
+  for (const char* extra : {"Kim.png", "Kim.0dp", "Kim.4dp", "Kim.csv", ".Kim.sta.tmp", "Kimberly.pro"}) {
     WriteProfileFile(extra, "x");
   }
   profile.Delete(true, true, true);

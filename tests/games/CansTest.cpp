@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "TestFolder.h"
@@ -147,6 +149,56 @@ TEST_F(CansTest, AllWrongOrTimedOutEarnsNothingAndLowersTheSpan) {
                        profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 3) +
                        profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 2);
     EXPECT_EQ(wrongs, 8);
+  }
+}
+
+TEST_F(CansTest, EveryFinishedTrialIsAppendedToTheTrialLog) {
+  folder.Write("data/profiles/Kim.csv",
+               "\xEF\xBB\xBF"
+               "earlier lines stay\r\n");
+  auto cans = Start();
+  bot->PlayTrial(Answer::Right);
+  const std::vector<int> second = cans->Sequence();
+  bot->PlayTrial(Answer::Wrong);
+  bot->PlayTrial(Answer::TimeOut);
+
+  std::ifstream file("data/profiles/Kim.csv", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "\xEF\xBB\xBF"
+            "earlier lines stay\r");
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> out(1);
+    for (const char c : line) {
+      if (c == ',') {
+        out.emplace_back();
+      } else if (c != '\r') {
+        out.back() += c;
+      }
+    }
+    return out;
+  };
+  const auto right = cells(lines[1]), wrong = cells(lines[2]), timeOut = cells(lines[3]);
+  ASSERT_EQ(right.size(), 11u);
+  EXPECT_EQ(right[1], "cans");
+  EXPECT_EQ(right[2], "1") << "the first training day";
+  EXPECT_EQ(right[3], "1") << "round";
+  EXPECT_EQ(right[4], "3") << "span";
+  EXPECT_EQ(right[5], "forward");
+  EXPECT_EQ(right[6], right[7]) << "clicked as shown";
+  EXPECT_EQ(right[8], "right");
+  EXPECT_EQ(wrong[8], "wrong");
+  EXPECT_EQ(wrong[7], std::to_string(second.back())) << "the one wrong click";
+  EXPECT_EQ(timeOut[8], "time-out");
+  EXPECT_EQ(timeOut[7], "");
+  // Each can came on the first frame after its deadline.
+  for (const std::string& late : {right[10], wrong[10]}) {
+    std::istringstream values(late);
+    int count = 0;
+    for (int ms; values >> ms; ++count) EXPECT_LE(ms, 10);
+    EXPECT_EQ(count, 3);
   }
 }
 

@@ -1,0 +1,89 @@
+#include "data/TrialLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "platform/NativePath.h"
+
+namespace TrialLog {
+
+const char* const kHeader =
+    "time,game,day,round,span,direction,shown,clicked,result,click ms,late ms";
+
+namespace {
+
+template <typename Number>
+std::string Joined(const std::vector<Number>& values) {
+  std::string text;
+  for (const Number value : values) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(value);
+  }
+  return text;
+}
+
+const char* ResultWord(TrialRecord::Result result) {
+  switch (result) {
+    case TrialRecord::Result::Right:
+      return "right";
+    case TrialRecord::Result::Wrong:
+      return "wrong";
+    default:
+      return "time-out";
+  }
+}
+
+// A text cell; quoted when it holds what would split or end the cell.
+std::string Cell(const std::wstring& text) {
+  const std::string utf8 = ToUtf8(text);
+  if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
+  std::string quoted = "\"";
+  for (const char c : utf8) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote <= 0) return false;
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Line(const TrialRecord& r) {
+  return Cell(r.when) + ',' + Cell(r.game) + ',' + std::to_string(r.day) + ',' +
+         std::to_string(r.round) + ',' + std::to_string(r.span) + ',' +
+         (r.direction ? "backward" : "forward") + ',' + Joined(r.shown) + ',' + Joined(r.clicked) +
+         ',' + ResultWord(r.result) + ',' + Joined(r.clickMs) + ',' + Joined(r.lateMs);
+}
+
+bool Append(const std::wstring& path, const TrialRecord& record) {
+  const int fd = ::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::string bytes;
+  if (::lseek(fd, 0, SEEK_END) == 0) bytes = std::string("\xEF\xBB\xBF") + kHeader + "\r\n";
+  bytes += Line(record) + "\r\n";
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && written;
+}
+
+std::wstring TimeText(std::time_t time) {
+  std::tm local{};
+  char text[32] = {};
+  if (!localtime_r(&time, &local) ||
+      !std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local)) {
+    return L"";
+  }
+  return FromUtf8(text);
+}
+
+}  // namespace TrialLog
