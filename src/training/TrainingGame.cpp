@@ -460,6 +460,7 @@ void CTrainingGame::StepBag() {
   if (coins > 0) {
     --coins;
     ++profile->coinBalance;
+    hud.ShowBalance(profile->coinBalance);
     hud.bagMoney.SetFrameIndex(0);
     hud.bagMoney.StartAnimation(false, true, false, 0, 1);
     // Without its pictures the animation cannot end by itself.
@@ -469,6 +470,7 @@ void CTrainingGame::StepBag() {
   }
   hud.bag.SetFrameIndex(0);
   hud.bag.visible = true;
+  hud.ShowBalance(profile->coinBalance);
   phaseDeadline = Now() + kBagShownMs;
   phase = kLeave;
 }

@@ -27,8 +27,9 @@ void TrainingHud::Load(cairo_t* back, const Options& options, int direction) {
   bagMoney.SetPosition(0, 400);
   bagMoney.visible = false;
   bagMoney.SetSurface(back);
+  bagMoney.SetFont(18, 1);
   bagMoney.SetTextColor(kOpaqueBlack);
-  bagMoney.SetText(L"0");
+  ShowBalance(0);
 
   roundLeds.LoadFrameSequence(L"gfx\\interface\\roundled*.png", back, true, 0);
   directionSign.LoadPicture(L"gfx\\interface\\fwdir.png", back, true, 0);
@@ -76,6 +77,12 @@ void TrainingHud::LoadVisualCue(cairo_t* back, const std::wstring& language,
 
 void TrainingHud::SetDirection(int direction) {
   directionSign.SetFrameIndex(direction == 1 ? 1 : 0);
+}
+
+void TrainingHud::ShowBalance(int coinBalance) {
+  bagMoney.SetText(std::to_wstring(coinBalance));
+  bagMoney.SetTextPosition(bagMoney.x + 45 - bagMoney.captionWidth / 2,
+                           bagMoney.y + 154 - bagMoney.captionHeight / 2);
 }
 
 void TrainingHud::StartHelpAnimation() {

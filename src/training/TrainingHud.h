@@ -41,6 +41,8 @@ struct TrainingHud {
   // Centres the show-correct marker on a sprite.
   void MarkCorrect(const Sprite& item);
   bool BagBusy() const { return bag.visible || bagMoney.visible; }
+  // The coin total written on the bag, centred on its label.
+  void ShowBalance(int coinBalance);
 
   Sprite stopButton, borders, coinBar, coinPicture, coinBarTop, bag, bagMoney, roundLeds,
       directionSign, helpButton, startButton, showCorrectMarker, extraMarker, visualFrame,
