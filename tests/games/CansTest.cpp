@@ -113,11 +113,17 @@ TEST_F(CansTest, TheTurnToBackwardKeepsTheWrongCount) {
 TEST_F(CansTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheProgress) {
   profile.coinBalance = 5;
   auto cans = Start();
-  EXPECT_EQ(bot->PlayRun({Answer::Right}), Scene::Menu);
-  EXPECT_EQ(profile.coinBalance, 13);
+  while (cans->Phase() != CTrainingGame::kIntoTheBag) bot->PlayTrial(Answer::Right);
+  EXPECT_EQ(cans->Coins(), 8);
+  EXPECT_EQ(profile.coinBalance, 5) << "nothing in the bag before the end";
+  // The coins go into the bag one by one.
+  std::vector<int> balances{profile.coinBalance};
+  while (bot->Frame() == Scene::Stay) {
+    if (profile.coinBalance != balances.back()) balances.push_back(profile.coinBalance);
+  }
+  EXPECT_EQ(bot->Last(), Scene::Menu);
+  EXPECT_EQ(balances, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13}));
   EXPECT_EQ(cans->Coins(), 0);
-  // 8 coins won in play, then poured one by one.
-  EXPECT_EQ(PlaysOf(L"sfx\\coin00.wav") + PlaysOf(L"sfx\\coin01.wav"), 0) << "no coin files here";
   const int finalSpan = cans->Span();
   cans.reset();
 
