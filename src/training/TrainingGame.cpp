@@ -1,9 +1,11 @@
 #include "training/TrainingGame.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/MainWindow.h"
 #include "data/Profile.h"
+#include "platform/NativePath.h"
 #include "platform/Random.h"
 
 namespace {
@@ -501,6 +503,9 @@ void CTrainingGame::DrawHud() const {
 }
 
 void CTrainingGame::UpdateInfoOverlay() {
+  hud.infoText.Update();  // ticks the overlay's own frame clock
+  char fps[32];
+  std::snprintf(fps, sizeof fps, "%.4g", static_cast<double>(hud.infoText.clock.currentFps));
   const int day = GameDay();
   int points = 0;
   for (int s = 0; s < 10; ++s) {
@@ -517,8 +522,7 @@ void CTrainingGame::UpdateInfoOverlay() {
       L"   Riktning: " + (direction ? L"Bak\u00e5t" : L"Fram\u00e5t") + L"   R\u00e4tt: " +
       std::to_wstring(rightStreak) + L" / " + std::to_wstring(rightsToAdvance) + L"   Fel: " +
       std::to_wstring(wrongStreak) + L" / 2   Spelpo\u00e4ng: " + std::to_wstring(points) +
-      L"   FPS: " + std::to_wstring(static_cast<int>(hud.infoText.clock.currentFps)) + L"  (" +
-      items + L")";
+      L"   FPS: " + FromUtf8(fps) + L"  (" + items + L")";
   hud.infoText.SetText(text);
   hud.infoText.CenterTextInWidth(800);
 }

@@ -61,6 +61,7 @@ class CTrainingGame : public CGameBase {
   int RightsToAdvance() const { return rightsToAdvance; }
   const std::vector<int>& Sequence() const { return sequence; }
   bool SurpriseReward() const { return surpriseReward; }
+  const std::wstring& InfoText() const { return hud.infoText.GetText(); }
   // The item sprite of an item number, for clicking it.
   virtual const Sprite* Item(int itemNumber) const = 0;
 

@@ -267,6 +267,32 @@ TEST_F(CansTest, StopOnlyBeforeTheStartAndOnlyAfterYes) {
   EXPECT_EQ(platform.dialogs.questions.size(), 2u);
 }
 
+TEST_F(CansTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
+  switches.debugMode = true;
+  auto cans = Start();
+  platform.PressKey('I');
+  bot->Frame();
+  const std::wstring info = cans->InfoText();
+  const std::wstring start =
+      L"Dag: 1   Sv\u00e5righetsgrad: 2   Omg\u00e5ng: 1 / 8   Antal: 3   Synliga: 0   "
+      L"Riktning: Fram\u00e5t   R\u00e4tt: 0 / 3   Fel: 0 / 2   Spelpo\u00e4ng: 0   FPS: ";
+  EXPECT_EQ(info.substr(0, start.size()), start);
+  std::wstring items;
+  for (const int item : cans->Sequence())
+    items += (items.empty() ? L"" : L",") + std::to_wstring(item);
+  EXPECT_EQ(info.substr(info.size() - items.size() - 4), L"  (" + items + L")");
+
+  // Numeric-pad plus answers one item right; a whole sequence wins the trial.
+  for (int i = 0; i < 3; ++i) platform.PressKey(Key::NumpadAdd);
+  bot->Frame();
+  EXPECT_EQ(cans->Round(), 2);
+  EXPECT_EQ(cans->Coins(), 1);
+  platform.PressKey(Key::NumpadSubtract);
+  bot->Frame();
+  EXPECT_EQ(cans->Round(), 3);
+  EXPECT_EQ(cans->WrongStreak(), 1);
+}
+
 TEST_F(CansTest, ClicksCloserThan400MsAreIgnored) {
   auto cans = Start();
   bot->RunUntil([] { return false; }, 500);
