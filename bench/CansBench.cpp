@@ -2,41 +2,17 @@
 // time of its Load, and the cost of one frame (Update and Draw and present)
 // while it demonstrates, the busiest phase, with every can on two shelves.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <stdexcept>
-
-#include "app/MainWindow.h"
-#include "data/Profile.h"
+#include "RuntimeBed.h"
 #include "games/Cans.h"
-#include "platform/BackBuffer.h"
-#include "platform/NativePath.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CansBed {
+// Span 8: two shelves full of cans.
+struct CansBed : RuntimeBed {
   CansBed() {
-    if (chdir(VELMORA_RUNTIME_DIR) != 0) throw std::runtime_error("no runtime folder");
-    std::string pattern = (fs::temp_directory_path() / "velmora-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    folder = pattern;
-    profile.profilesFolder = FromUtf8(folder.string()) + L"/";
     profile.name = L"Bench";
-    profile.savedSpan[Scene::Cans] = 9;  // span 8: two shelves full of cans
+    profile.savedSpan[Scene::Cans] = 9;
   }
-  ~CansBed() { fs::remove_all(folder); }
-
-  fs::path folder;
-  Profile profile;
-  HeadlessPlatform platform;
-  Switches switches;
-  MainWindow window{platform.pointer};
-  SceneServices services{platform.services, window, switches};
-  BackBuffer back;
 };
 
 void CansLoad(benchmark::State& state) {

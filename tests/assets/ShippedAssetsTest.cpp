@@ -80,34 +80,37 @@ std::string MissingFilesOf(const SceneServices& services, BackBuffer& back, Prof
   return testing::internal::GetCapturedStderr();
 }
 
-TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
-  Profile profile;
-  // A profile without a picture of its own is no missing file.
-  const fs::path profiles = fs::temp_directory_path() / "velmora-assets-test";
-  fs::create_directories(profiles);
-  profile.profilesFolder = FromUtf8(profiles.string()) + L"/";
-  profile.name = L"Kim";
-  profile.Save(true, true, true);
+// A stored profile "Kim" in a temporary profiles folder, without a picture
+// of its own (which is no missing file).
+struct TemporaryProfile {
+  TemporaryProfile() {
+    fs::create_directories(folder);
+    profile.profilesFolder = FromUtf8(folder.string()) + L"/";
+    profile.name = L"Kim";
+    profile.Save(true, true, true);
+  }
+  ~TemporaryProfile() { fs::remove_all(folder); }
 
-  EXPECT_EQ(MissingFilesOf<CLogin>(services, back, profile), "");
-  EXPECT_EQ(MissingFilesOf<CEnterPassword>(services, back, profile), "");
-  EXPECT_EQ(MissingFilesOf<CNewProfile>(services, back, profile), "");
-  fs::remove_all(profiles);
+  const fs::path folder = fs::temp_directory_path() / "velmora-assets-test";
+  Profile profile;
+};
+
+TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
+  TemporaryProfile kim;
+  EXPECT_EQ(MissingFilesOf<CLogin>(services, back, kim.profile), "");
+  EXPECT_EQ(MissingFilesOf<CEnterPassword>(services, back, kim.profile), "");
+  EXPECT_EQ(MissingFilesOf<CNewProfile>(services, back, kim.profile), "");
 }
 
 TEST_F(ShippedAssetsTest, TheCansGameFindsAllItsFilesInEveryLayout) {
-  Profile profile;
-  const fs::path profiles = fs::temp_directory_path() / "velmora-assets-test";
-  fs::create_directories(profiles);
-  profile.profilesFolder = FromUtf8(profiles.string()) + L"/";
-  profile.name = L"Kim";
+  TemporaryProfile kim;
+  Profile& profile = kim.profile;
   // Late in the plan, so a surprise may close the run; spans of one and two shelves.
   profile.gameDays[Scene::Cans] = 12;
   for (int saved : {0, 6, 9}) {
     profile.savedSpan[Scene::Cans] = saved;
     EXPECT_EQ(MissingFilesOf<CCans>(services, back, profile), "") << saved;
   }
-  fs::remove_all(profiles);
 }
 
 }  // namespace

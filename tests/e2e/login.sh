@@ -15,15 +15,6 @@ mkdir -p "$shots"
 cd "$RUN_DIR"
 profiles=data/profiles
 
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-# Line n of a profile file, without its CR LF and byte-order mark.
-pro_line() {  # name n
-  sed -n "$2p" "$profiles/$1.pro" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//'
-}
-
 ./velmora window &
 pid=$!
 window=$(program_window)

@@ -14,14 +14,6 @@ runtime_copy "$program"
 mkdir -p "$shots"
 cd "$RUN_DIR"
 
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-pro_line() {  # name n
-  sed -n "$2p" "data/profiles/$1.pro" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//'
-}
-
 ./velmora window debug &
 pid=$!
 window=$(program_window)

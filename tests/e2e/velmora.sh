@@ -49,3 +49,13 @@ screenshot() {  # file
   import -window root "$E2E_TMP/screen.png"
   convert "$E2E_TMP/screen.png" -crop 800x600+$AREA_X+$AREA_Y +repage "$1"
 }
+
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
+# Line n of a stored profile file, without its CR LF and byte-order mark.
+pro_line() {  # name n
+  sed -n "$2p" "data/profiles/$1.pro" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//'
+}
