@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "PaintedPicture.h"
 #include "PictureWriter.h"
 
 namespace {
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-
-struct Painted {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // premultiplied ARGB, row after row
-  uint32_t At(int x, int y) const { return pixels[y * width + x]; }
-  uint32_t Alpha(int x, int y) const { return At(x, y) >> 24; }
-};
 
 const Picture* Find(const PictureList& all, const std::string& path) {
   const auto& pictures = all.Pictures();
@@ -27,26 +20,8 @@ const Picture* Find(const PictureList& all, const std::string& path) {
   return found == pictures.end() ? nullptr : &*found;
 }
 
-Painted PaintByPath(const PictureList& all, const std::string& path) {
-  const Picture* picture = Find(all, path);
-  if (!picture) {
-    ADD_FAILURE() << path << " is not in the catalogue";
-    return {};
-  }
-  std::string error;
-  PictureWriter::SurfacePtr surface = PictureWriter::Paint(*picture, error);
-  if (!surface) {
-    ADD_FAILURE() << path << ": " << error;
-    return {};
-  }
-  Painted painted{picture->width, picture->height, {}};
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < painted.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    painted.pixels.insert(painted.pixels.end(), row, row + painted.width);
-  }
-  return painted;
+PaintedPicture PaintByPath(const PictureList& all, const std::string& path) {
+  return PaintPicture(all, path);
 }
 
 struct Size {
@@ -198,10 +173,10 @@ TEST(HudPicturesTest, FrameSetsAreNumberedAlikeInSizeAndReallyChange) {
       number += ".png";
       EXPECT_TRUE(set.frames[i].ends_with(number)) << set.frames[i] << " is not frame " << i;
     }
-    const Painted firstPainted = PaintByPath(all, first);
-    Painted previous = firstPainted;
+    const PaintedPicture firstPainted = PaintByPath(all, first);
+    PaintedPicture previous = firstPainted;
     for (size_t i = 1; i < set.frames.size(); ++i) {
-      const Painted frame = PaintByPath(all, set.frames[i]);
+      const PaintedPicture frame = PaintByPath(all, set.frames[i]);
       ASSERT_EQ(frame.width, firstPainted.width) << set.frames[i];
       ASSERT_EQ(frame.height, firstPainted.height) << set.frames[i];
       size_t differing = 0;
@@ -217,7 +192,7 @@ TEST(HudPicturesTest, FrameSetsAreNumberedAlikeInSizeAndReallyChange) {
 // Forward and backward differ at a glance: green one way, orange the other.
 TEST(HudPicturesTest, DirectionSignsHaveTheirOwnColours) {
   const PictureList all = AllPictures();
-  const auto redMinusGreen = [](const Painted& sign) {
+  const auto redMinusGreen = [](const PaintedPicture& sign) {
     long sum = 0;
     for (const uint32_t p : sign.pixels) sum += int((p >> 16) & 0xFF) - int((p >> 8) & 0xFF);
     return sum / static_cast<long>(std::max<size_t>(1, sign.pixels.size()));
@@ -242,7 +217,7 @@ TEST(HudPicturesTest, PlayFieldAndMarkedItemsShowThrough) {
     clears.push_back({frame, 35, 35, 95, 105});
   }
   for (const Clear& clear : clears) {
-    const Painted picture = PaintByPath(all, clear.path);
+    const PaintedPicture picture = PaintByPath(all, clear.path);
     if (picture.pixels.empty()) continue;
     for (int y = clear.top; y < clear.bottom; ++y) {
       for (int x = clear.left; x < clear.right; ++x) {
@@ -251,7 +226,7 @@ TEST(HudPicturesTest, PlayFieldAndMarkedItemsShowThrough) {
     }
   }
   // The frame itself is solid all round the edge of the screen.
-  const Painted borders = PaintByPath(all, "gfx/interface/borders.png");
+  const PaintedPicture borders = PaintByPath(all, "gfx/interface/borders.png");
   ASSERT_EQ(borders.pixels.size(), 800u * 600u);
   for (int x = 0; x < kScreenWidth; ++x) {
     ASSERT_EQ(borders.Alpha(x, 4), 0xFFu) << "top at " << x;
@@ -272,7 +247,7 @@ TEST(HudPicturesTest, SackHasALightLabelForTheCoinTotal) {
     frames.push_back(frame);
   }
   for (const std::string& path : frames) {
-    const Painted sack = PaintByPath(all, path);
+    const PaintedPicture sack = PaintByPath(all, path);
     if (sack.pixels.empty()) continue;
     for (int y = 154 - 8; y <= 154 + 8; ++y) {
       for (int x = 45 - 20; x <= 45 + 20; ++x) {

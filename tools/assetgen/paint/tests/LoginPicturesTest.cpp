@@ -5,42 +5,13 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "PaintedPicture.h"
 #include "PictureWriter.h"
 
 namespace {
 
-struct Painted {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // premultiplied ARGB, row after row
-  uint32_t At(int x, int y) const { return pixels[y * width + x]; }
-  uint32_t Alpha(int x, int y) const { return At(x, y) >> 24; }
-};
-
-Painted PaintByPath(const PictureList& all, const std::string& path) {
-  const auto& pictures = all.Pictures();
-  const auto found = std::find_if(pictures.begin(), pictures.end(),
-                                  [&](const Picture& p) { return p.path == path; });
-  if (found == pictures.end()) {
-    ADD_FAILURE() << path << " is not in the catalogue";
-    return {};
-  }
-  std::string error;
-  PictureWriter::SurfacePtr surface = PictureWriter::Paint(*found, error);
-  if (!surface) {
-    ADD_FAILURE() << path << ": " << error;
-    return {};
-  }
-  Painted painted{cairo_image_surface_get_width(surface.get()),
-                  cairo_image_surface_get_height(surface.get()),
-                  {}};
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < painted.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    painted.pixels.insert(painted.pixels.end(), row, row + painted.width);
-  }
-  return painted;
+PaintedPicture PaintByPath(const PictureList& all, const std::string& path) {
+  return PaintPicture(all, path);
 }
 
 const std::vector<std::string> kChoices = {"lev1btn", "lev2btn",  "lev3btn", "8rounds",
@@ -67,7 +38,7 @@ TEST(LoginPicturesTest, EveryPictureIsPaintedAtItsSize) {
   const PictureList all = AllPictures();
   for (const std::string& error : all.Errors()) ADD_FAILURE() << error;
   for (const Expected& picture : expected) {
-    const Painted painted = PaintByPath(all, picture.path);
+    const PaintedPicture painted = PaintByPath(all, picture.path);
     EXPECT_EQ(painted.width, picture.width) << picture.path;
     EXPECT_EQ(painted.height, picture.height) << picture.path;
   }
@@ -77,7 +48,7 @@ TEST(LoginPicturesTest, EveryPictureIsPaintedAtItsSize) {
 // is the colourful one, and it differs from the other well beyond its face.
 TEST(LoginPicturesTest, ChosenButtonsAreClearlyBrighterThanTheOthers) {
   // Mean of max(r,g,b) - min(r,g,b) over the button's face.
-  const auto colourfulness = [](const Painted& button) {
+  const auto colourfulness = [](const PaintedPicture& button) {
     double sum = 0;
     int count = 0;
     for (int y = 12; y < 43; ++y) {
@@ -92,8 +63,8 @@ TEST(LoginPicturesTest, ChosenButtonsAreClearlyBrighterThanTheOthers) {
   };
   const PictureList all = AllPictures();
   for (const std::string& choice : kChoices) {
-    const Painted off = PaintByPath(all, "gfx/newprofile/" + choice + "0.png");
-    const Painted on = PaintByPath(all, "gfx/newprofile/" + choice + "1.png");
+    const PaintedPicture off = PaintByPath(all, "gfx/newprofile/" + choice + "0.png");
+    const PaintedPicture on = PaintByPath(all, "gfx/newprofile/" + choice + "1.png");
     if (off.pixels.size() != 55u * 55u || on.pixels.size() != off.pixels.size()) continue;
     EXPECT_GT(colourfulness(on), colourfulness(off) * 2) << choice;
     size_t differing = 0;
@@ -106,7 +77,7 @@ TEST(LoginPicturesTest, ChosenButtonsAreClearlyBrighterThanTheOthers) {
 TEST(LoginPicturesTest, ProfilePicturesAreOpaque) {
   const PictureList all = AllPictures();
   for (const char* path : {"gfx/login/boy.png", "gfx/login/girl.png", "gfx/login/default.png"}) {
-    const Painted picture = PaintByPath(all, path);
+    const PaintedPicture picture = PaintByPath(all, path);
     EXPECT_FALSE(picture.pixels.empty()) << path;
     EXPECT_TRUE(std::all_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) {
       return (p >> 24) == 0xFF;
@@ -119,7 +90,7 @@ TEST(LoginPicturesTest, WindowsHaveSeeThroughCornersAndASolidBody) {
   const PictureList all = AllPictures();
   for (const char* path :
        {"gfx/login/window.png", "gfx/login/password.png", "gfx/newprofile/background.png"}) {
-    const Painted window = PaintByPath(all, path);
+    const PaintedPicture window = PaintByPath(all, path);
     if (window.pixels.empty()) continue;
     const int right = window.width - 1, bottom = window.height - 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
@@ -149,7 +120,7 @@ TEST(LoginPicturesTest, TextTheProgramWritesLandsOnAFittingBackground) {
   };
   const PictureList all = AllPictures();
   for (const Area& area : areas) {
-    const Painted picture = PaintByPath(all, area.path);
+    const PaintedPicture picture = PaintByPath(all, area.path);
     if (picture.pixels.empty()) continue;
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {

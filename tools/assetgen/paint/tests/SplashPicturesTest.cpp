@@ -4,40 +4,13 @@
 #include <map>
 
 #include "Catalogue.h"
+#include "PaintedPicture.h"
 #include "PictureWriter.h"
 
 namespace {
 
-struct Painted {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // premultiplied ARGB, row after row
-  uint32_t At(int x, int y) const { return pixels[y * width + x]; }
-};
-
-Painted PaintByPath(const std::string& path) {
-  const PictureList all = AllPictures();
-  const auto& pictures = all.Pictures();
-  const auto found = std::find_if(pictures.begin(), pictures.end(),
-                                  [&](const Picture& p) { return p.path == path; });
-  if (found == pictures.end()) {
-    ADD_FAILURE() << path << " is not in the catalogue";
-    return {};
-  }
-  std::string error;
-  PictureWriter::SurfacePtr surface = PictureWriter::Paint(*found, error);
-  if (!surface) {
-    ADD_FAILURE() << path << ": " << error;
-    return {};
-  }
-  Painted painted{found->width, found->height, {}};
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < painted.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    painted.pixels.insert(painted.pixels.end(), row, row + painted.width);
-  }
-  return painted;
+PaintedPicture PaintByPath(const std::string& path) {
+  return PaintPicture(AllPictures(), path);
 }
 
 TEST(SplashPicturesTest, TheCatalogueIsAcceptedWhole) {
@@ -57,7 +30,7 @@ TEST(SplashPicturesTest, TheCatalogueIsAcceptedWhole) {
 // The background is the whole screen: any hole would show the previous frame.
 // Its bottom rows carry the program's small black credit line, so they stay light.
 TEST(SplashPicturesTest, BackgroundIsOpaqueWithALightBandForTheCreditLine) {
-  const Painted background = PaintByPath("gfx/splash/background.png");
+  const PaintedPicture background = PaintByPath("gfx/splash/background.png");
   ASSERT_EQ(background.pixels.size(), 800u * 600u);
   EXPECT_TRUE(std::all_of(background.pixels.begin(), background.pixels.end(),
                           [](uint32_t p) { return (p >> 24) == 0xFF; }));
@@ -76,7 +49,7 @@ TEST(SplashPicturesTest, BackgroundIsOpaqueWithALightBandForTheCreditLine) {
 TEST(SplashPicturesTest, OverlaysAreNotClippedAtTheirEdges) {
   for (const char* path :
        {"gfx/splash/title_english.png", "gfx/splash/title_swedish.png", "gfx/icons/velmora.ico"}) {
-    const Painted picture = PaintByPath(path);
+    const PaintedPicture picture = PaintByPath(path);
     if (picture.pixels.empty()) continue;
     int visible = 0;
     for (int y = 0; y < picture.height; ++y) {
