@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Saturating.h"
 #include "data/TextFileWrite.h"
 
 void Statistics::Reset() {
@@ -23,7 +24,8 @@ int32_t Statistics::At(Table table, int day, int game, int span) const {
 
 void Statistics::Add(Table table, int day, int game, int span, int32_t amount) {
   if (table < 0 || table >= kTables || !Inside(day, game, span)) return;
-  values_[Index(table, day, game, span)] += amount;
+  int32_t& value = values_[Index(table, day, game, span)];
+  value = SaturatedAdd(value, amount);
 }
 
 void Statistics::Read(FieldReader& fields) {

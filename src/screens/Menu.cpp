@@ -2,6 +2,7 @@
 
 #include "app/SceneFactory.h"
 #include "data/Profile.h"
+#include "data/Saturating.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void CMenu::DebugKey(int key) {
 // A debug aid: moves the hovered game's days, or the training day, wrapping 0..25.
 void CMenu::ChangeDay(int step) {
   auto wrap = [step](int value) {
-    value += step;
+    value = SaturatedAdd(value, step);
     if (value > kLastDay) return 0;
     if (value < 0) return kLastDay;
     return value;

@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "data/Profile.h"
+#include "data/Saturating.h"
 #include "platform/NativePath.h"
 #include "platform/Random.h"
 
@@ -45,7 +46,7 @@ CTrainingGame::CTrainingGame(const SceneServices& services, int index, std::wstr
 CTrainingGame::~CTrainingGame() {
   if (!profile) return;
   platform.pointer.SetCursor(CursorShape::Wait);
-  profile->gameDays[gameIndex] += 1;
+  profile->gameDays[gameIndex] = SaturatedAdd(profile->gameDays[gameIndex], 1);
   profile->savedSpan[gameIndex] = static_cast<int>(span);
   profile->savedDirection[gameIndex] = direction;
   profile->Save(true, false, true);
@@ -401,7 +402,7 @@ void CTrainingGame::NoteItemShown(int itemNumber) {
 void CTrainingGame::LogTrial(TrialRecord::Result result) {
   trial_.when = TrialLog::TimeText(profile->now());
   trial_.game = folder;
-  trial_.day = GameDay() + 1;
+  trial_.day = SaturatedAdd(GameDay(), 1);
   trial_.round = round;
   trial_.span = static_cast<int>(span);
   trial_.direction = direction;
@@ -461,7 +462,7 @@ void CTrainingGame::StepBag() {
   if (!IsAfter(Now(), phaseDeadline) || hud.BagBusy()) return;
   if (coins > 0) {
     --coins;
-    ++profile->coinBalance;
+    profile->coinBalance = SaturatedAdd(profile->coinBalance, 1);
     hud.ShowBalance(profile->coinBalance);
     hud.bagMoney.SetFrameIndex(0);
     hud.bagMoney.StartAnimation(false, true, false, 0, 1);
@@ -516,7 +517,7 @@ void CTrainingGame::UpdateInfoOverlay() {
     items += (i ? L"," : L"") + std::to_wstring(sequence[i]);
   }
   const std::wstring text =
-      L"Dag: " + std::to_wstring(day + 1) + L"   Sv\u00e5righetsgrad: " + profile->level +
+      L"Dag: " + std::to_wstring(SaturatedAdd(day, 1)) + L"   Sv\u00e5righetsgrad: " + profile->level +
       L"   Omg\u00e5ng: " + std::to_wstring(round) + L" / " + std::to_wstring(roundCount) +
       L"   Antal: " + std::to_wstring(span) + L"   Synliga: " + std::to_wstring(visibleCount) +
       L"   Riktning: " + (direction ? L"Bak\u00e5t" : L"Fram\u00e5t") + L"   R\u00e4tt: " +

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "TestFolder.h"
 #include "data/SafeFile.h"
@@ -204,6 +206,18 @@ TEST_F(ProfileTest, OptionsAndStatisticsRepairOnlyWhatTheFormatSays) {
   EXPECT_EQ(profile.statistics.At(Statistics::kScore, 3, 3, 3), 9) << "beyond the file's end";
 }
 
+TEST(StatisticsTest, CountsOutsideTheTablesAreIgnoredAndHugeOnesStay) {
+  Statistics statistics;
+  for (const auto& [day, game, span] : {std::tuple{-1, 1, 1}, {25, 1, 1}, {0, 10, 1}, {0, 1, 10}}) {
+    statistics.Add(Statistics::kRightForward, day, game, span, 1);
+    EXPECT_EQ(statistics.At(Statistics::kRightForward, day, game, span), 0);
+  }
+  statistics.Add(Statistics::kWrongForward, 3, 4, 5, INT32_MAX);
+  statistics.Add(Statistics::kWrongForward, 3, 4, 5,
+                 1);  // a hand-edited count at the end of its range
+  EXPECT_EQ(statistics.At(Statistics::kWrongForward, 3, 4, 5), INT32_MAX);
+}
+
 TEST_F(ProfileTest, MissingFilesLeaveEverythingAsItWas) {
   profile.name = L"Nobody";
   profile.coinBalance = 7;
@@ -313,7 +327,8 @@ TEST_F(ProfileTest, PerUserFolderLiesInTheDocumentsFolder) {
 TEST_F(ProfileTest, DeleteRemovesEveryFileOfTheProfileAndNothingElse) {
   profile.name = L"Kim";
   profile.Save(true, true, true);
-  for (const char* extra : {"Kim.png", "Kim.0dp", "Kim.4dp", "Kim.csv", ".Kim.sta.tmp", "Kimberly.pro"}) {
+  for (const char* extra :
+       {"Kim.png", "Kim.0dp", "Kim.4dp", "Kim.csv", ".Kim.sta.tmp", "Kimberly.pro"}) {
     WriteProfileFile(extra, "x");
   }
   profile.Delete(true, true, true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,6 +142,22 @@ TEST_F(CansTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheProgress)
   EXPECT_EQ(rights, 8);
   EXPECT_EQ(stored.statistics.At(Statistics::kScore, 0, Scene::Cans, 3), 3 * 3 * 3)
       << "three trials of three right cans at span 3";
+}
+
+// Values a hand-edited profile may hold: a whole run neither breaks nor overflows.
+TEST_F(CansTest, AHandEditedProfileAtTheEndsOfItsRangesStillPlays) {
+  profile.gameDays[Scene::Cans] = INT_MAX;
+  profile.savedSpan[Scene::Cans] = -3;
+  profile.savedDirection[Scene::Cans] = 5;
+  profile.coinBalance = INT_MAX - 2;
+  profile.level = L"9";
+  auto cans = Start();
+  EXPECT_EQ(cans->Span(), 2);
+  EXPECT_EQ(cans->Direction(), 0);
+  EXPECT_EQ(bot->PlayRun({Answer::Right}), Scene::Menu);
+  EXPECT_EQ(profile.coinBalance, INT_MAX);
+  cans.reset();
+  EXPECT_EQ(profile.gameDays[Scene::Cans], INT_MAX);
 }
 
 TEST_F(CansTest, AllWrongOrTimedOutEarnsNothingAndLowersTheSpan) {
