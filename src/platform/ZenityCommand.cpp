@@ -92,4 +92,9 @@ std::optional<std::filesystem::path> Answer(int exitCode, const std::string& out
   return std::filesystem::path(path);
 }
 
+bool CouldNotAsk(int exitCode) {
+  // 0 chosen, 1 cancelled or closed, 5 timed out; anything else is a failure.
+  return exitCode != 0 && exitCode != 1 && exitCode != 5;
+}
+
 }  // namespace ZenityCommand

@@ -23,5 +23,8 @@ std::vector<std::string> Environment(const char* const* inherited);
 // The chosen path from zenity's exit code and standard output; nothing when
 // the user cancelled or zenity failed.
 std::optional<std::filesystem::path> Answer(int exitCode, const std::string& output);
+// True when zenity could not ask at all (it failed or was killed), as
+// opposed to an answer or the user's cancel: the program then asks itself.
+bool CouldNotAsk(int exitCode);
 
 }  // namespace ZenityCommand

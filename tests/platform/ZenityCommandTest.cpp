@@ -65,6 +65,11 @@ TEST(ZenityCommand, EnvironmentIsInheritedWithTheWarningsSilenced) {
             (Strings{"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}));
 }
 
+TEST(ZenityCommand, OnlyAFailedOrKilledZenityLeavesTheQuestionToTheProgram) {
+  for (const int answered : {0, 1, 5}) EXPECT_FALSE(ZenityCommand::CouldNotAsk(answered));
+  for (const int failed : {255, -1, 2}) EXPECT_TRUE(ZenityCommand::CouldNotAsk(failed));
+}
+
 TEST(ZenityCommand, AnswerIsThePathOfACleanExit) {
   struct Case {
     int exitCode;

@@ -176,6 +176,7 @@ std::optional<fs::path> SdlDialogs::ChooseFile(const FileChoice& choice) {
     } while (zenity.Poll());
   }
   pointer_.SetCursor(CursorShape::Arrow);
+  if (ZenityCommand::CouldNotAsk(zenity.ExitCode())) return AskForPath(choice);
   return ZenityCommand::Answer(zenity.ExitCode(), zenity.Output());
 }
 

@@ -220,11 +220,9 @@ TEST_F(SdlFileChooserTest, WithoutADocumentsFolderZenityStartsAtHome) {
   EXPECT_EQ(ZenityArguments().at(2), "--filename=" + folder_.Root().string() + "/");
 }
 
-TEST_F(SdlFileChooserTest, CancelledOrFailedZenityChoosesNothing) {
-  for (int exitCode : {1, 255}) {
-    FakeZenity(Documents().string() + "/photo.png\n", exitCode);
-    EXPECT_FALSE(Services().dialogs.ChooseFileToOpen(L"Open", {}).has_value()) << exitCode;
-  }
+TEST_F(SdlFileChooserTest, CancelledZenityChoosesNothing) {
+  FakeZenity(Documents().string() + "/photo.png\n", 1);
+  EXPECT_FALSE(Services().dialogs.ChooseFileToOpen(L"Open", {}).has_value());
 }
 
 TEST_F(SdlFileChooserTest, WindowClosedWhileZenityIsOpenStillEndsTheProgram) {
