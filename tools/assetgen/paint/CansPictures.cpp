@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 
@@ -529,23 +530,29 @@ void Teddy(cairo_t* cr) {
   FillOutlined(cr, Lighter(palette::kBlue, 0.2), 2);
 }
 
-void Scale(cairo_t* cr) {
-  Shadow(cr, 40);
-  // Fruit heaped in the pan.
-  struct Fruit {
-    double x, y, r;
-    Colour colour;
-  };
-  for (const Fruit& fruit :
-       {Fruit{36, 76, 13, palette::kCoral}, Fruit{64, 76, 13, palette::kOrange},
-        Fruit{50, 62, 12, palette::kLeaf}}) {
-    EllipsePath(cr, fruit.x, fruit.y, fruit.r, fruit.r * 0.95);
+struct Fruit {
+  double x, y, r;
+  Colour colour;
+};
+
+// Round glossy fruit with a stalk, in the order given (later ones in front).
+void PaintFruits(cairo_t* cr, std::initializer_list<Fruit> fruits) {
+  for (const Fruit& fruit : fruits) {
+    EllipsePath(cr, fruit.x, fruit.y, fruit.r, fruit.r * 0.94);
     FillOutlined(cr, fruit.colour);
     Gloss(cr, fruit.x - 4, fruit.y - 5, 4, 2.5, 0.8);
     cairo_move_to(cr, fruit.x, fruit.y - fruit.r + 1);
     cairo_line_to(cr, fruit.x + 2, fruit.y - fruit.r - 4);
     Outline(cr, 2);
   }
+}
+
+void Scale(cairo_t* cr) {
+  Shadow(cr, 40);
+  // Fruit heaped in the pan.
+  PaintFruits(cr, {{36, 76, 13, palette::kCoral},
+                   {64, 76, 13, palette::kOrange},
+                   {50, 62, 12, palette::kLeaf}});
   cairo_move_to(cr, 10, 84);
   cairo_curve_to(cr, 14, 100, 86, 100, 90, 84);
   cairo_close_path(cr);
@@ -722,20 +729,11 @@ void FruitCrate(cairo_t* cr) {
     cairo_restore(cr);
   }
   cairo_restore(cr);
-  struct Fruit {
-    double x, y, r;
-    Colour colour;
-  };
-  for (const Fruit& fruit : {Fruit{26, 100, 13, palette::kLeaf}, Fruit{74, 98, 13, palette::kCoral},
-                             Fruit{50, 104, 14, Rgb(0xE0453A)}, Fruit{36, 92, 12, palette::kCoral},
-                             Fruit{64, 90, 12, palette::kLeaf}}) {
-    EllipsePath(cr, fruit.x, fruit.y, fruit.r, fruit.r * 0.93);
-    FillOutlined(cr, fruit.colour);
-    Gloss(cr, fruit.x - 4, fruit.y - 5, 4, 2.5, 0.8);
-    cairo_move_to(cr, fruit.x, fruit.y - fruit.r + 2);
-    cairo_line_to(cr, fruit.x + 1, fruit.y - fruit.r - 3);
-    Outline(cr, 2);
-  }
+  PaintFruits(cr, {{26, 100, 13, palette::kLeaf},
+                   {74, 98, 13, palette::kCoral},
+                   {50, 104, 14, Rgb(0xE0453A)},
+                   {36, 92, 12, palette::kCoral},
+                   {64, 90, 12, palette::kLeaf}});
   // The crate, its slats and the ends of its frame.
   RoundedRectPath(cr, 8, 108, 84, kPropBase - 108, 4);
   FillOutlined(cr, Lighter(palette::kWood, 0.12));
