@@ -9,10 +9,7 @@ program=$(realpath "$1")
 shots=$(realpath -m "$2")
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/velmora.sh"
-start_xvfb 1024x768x24
-runtime_copy "$program"
-mkdir -p "$shots"
-cd "$RUN_DIR"
+start_e2e "$program" "$shots"
 profiles=data/profiles
 
 ./velmora window &

@@ -2,6 +2,15 @@
 # to run the program in, and driving its window with xdotool.
 # Usage: source xvfb.sh; source velmora.sh; start_xvfb ...; runtime_copy PROGRAM
 
+# The usual start of a test: Xvfb, a runtime folder of its own as the working
+# folder, and the shots folder made.
+start_e2e() {  # program shots
+  start_xvfb 1024x768x24
+  runtime_copy "$1"
+  mkdir -p "$2"
+  cd "$RUN_DIR"
+}
+
 # A runtime folder of our own, so the test's profiles never mix with others:
 # the program and its data copied, the pictures and sounds linked.
 runtime_copy() {  # program
