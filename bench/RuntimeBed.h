@@ -32,7 +32,7 @@ struct RuntimeBed {
   Profile profile;
   HeadlessPlatform platform;
   Switches switches;
-  MainWindow window{platform.pointer};
+  MainWindow window{platform.pointer, platform.clock};
   SceneServices services{platform.services, window, switches};
   BackBuffer back;
 };

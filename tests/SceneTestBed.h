@@ -10,7 +10,7 @@
 struct SceneTestBed {
   HeadlessPlatform platform;
   Switches switches;
-  MainWindow window{platform.pointer};
+  MainWindow window{platform.pointer, platform.clock};
   SceneServices services{platform.services, window, switches};
   BackBuffer back;
 };

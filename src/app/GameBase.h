@@ -47,6 +47,9 @@ class CGameBase {
   // Typed text (UTF-8) for the scene's text fields.
   virtual int TextInput(const std::string& utf8);
 
+  // The scene this one asked for does not exist yet: stay and take input as before.
+  void StayAfterRefusedRequest() { nextScene = Scene::Stay; }
+
   // Prepares the intro speech of scene id for the built-in guest profile.
   bool PlayIntro(SceneId id);
 

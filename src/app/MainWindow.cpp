@@ -8,6 +8,12 @@ bool InsideArea(const InputEvent& e) {
 }
 }  // namespace
 
+void MainWindow::SceneShown() {
+  shownAtMs_ = clock_.Milliseconds();
+  settling_ = true;
+  pressDelivered_ = false;
+}
+
 void MainWindow::Dispatch(const InputEvent& event) {
   if (!scene_) return;
   using Type = InputEvent::Type;
@@ -22,9 +28,15 @@ void MainWindow::Dispatch(const InputEvent& event) {
       scene_->TextInput(event.text);
       break;
     case Type::MouseDown:
-      if (InsideArea(event)) scene_->MouseDown(0, event.x, event.y);
+      if (settling_ && !IsAfter(clock_.Milliseconds(), shownAtMs_ + kSettleMs)) break;
+      settling_ = false;
+      if (!InsideArea(event)) break;
+      pressDelivered_ = true;
+      scene_->MouseDown(0, event.x, event.y);
       break;
     case Type::MouseUp:
+      if (!pressDelivered_) break;
+      pressDelivered_ = false;
       if (InsideArea(event)) scene_->MouseUp(0, event.x, event.y);
       break;
     case Type::MouseMove:

@@ -7,7 +7,7 @@ Program::Program(Platform& platform, const Switches& switches, SceneMaker makeSc
                  SplashMaker makeSplash)
     : platform_(platform),
       switches_(switches),
-      window_(platform.pointer),
+      window_(platform.pointer, platform.clock),
       services_{platform, window_, switches_},
       factory_(std::move(makeScene), services_),
       makeSplash_(std::move(makeSplash)),
@@ -39,6 +39,7 @@ void Program::StartUp() {
     factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
     factory_.Current()->Draw();
     platform_.display.Present(backBuffer_.Bitmap());
+    window_.SceneShown();
   }
   windowed_ = switches_.windowMode;
   if (!windowed_) SelectDisplayMode();
@@ -85,10 +86,21 @@ void Program::SelectDisplayMode() {
 }
 
 bool Program::SwitchTo(SceneId id) {
+  // The old scene may take a moment to store its progress.
   platform_.pointer.SetCursor(CursorShape::Wait);
-  if (!factory_.CreateScene(id)) return false;
+  switch (factory_.CreateScene(id)) {
+    case SceneFactory::Outcome::NoScene:
+      return false;
+    case SceneFactory::Outcome::NotBuilt:
+      platform_.pointer.SetCursor(CursorShape::Arrow);
+      if (CGameBase* scene = factory_.Current()) scene->StayAfterRefusedRequest();
+      return factory_.Current() != nullptr;
+    case SceneFactory::Outcome::Built:
+      break;
+  }
   factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
   platform_.pointer.SetCursor(CursorShape::Arrow);
+  window_.SceneShown();
   return true;
 }
 
@@ -102,11 +114,10 @@ bool Program::Turn() {
   CGameBase* scene = factory_.Current();
   if (!scene) return true;
   const SceneId next = scene->Update();
-  if (next == Scene::Stay) {
+  if (next != Scene::Stay && !SwitchTo(next)) return false;
+  if (factory_.Current() == scene) {
     scene->Draw();
     platform_.display.Present(backBuffer_.Bitmap());
-  } else if (!SwitchTo(next)) {
-    return false;
   }
   if (!switches_.fullFps) Pace(turnStart);
   return true;

@@ -18,7 +18,8 @@ class Program {
           SplashMaker makeSplash);
   ~Program();
 
-  // Runs until the window closes or a scene names an id without a scene; returns the exit code.
+  // Runs until the window closes or a scene names an id outside the scene
+  // table; returns the exit code.
   int Run();
 
   Profile& GetProfile() { return profile_; }
@@ -29,7 +30,8 @@ class Program {
   void WriteBuiltInProfiles();
   void TranslateDialogs();
   void SelectDisplayMode();
-  // Replaces the current scene; false when the id has no scene.
+  // Replaces the current scene by the scene of id. A scene that does not
+  // exist yet leaves the current one in place; false when no scene is left.
   bool SwitchTo(SceneId id);
   // One turn of the loop; false when the program is to end.
   bool Turn();

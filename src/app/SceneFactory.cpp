@@ -5,11 +5,19 @@
 SceneFactory::SceneFactory(SceneMaker maker, const SceneServices& services)
     : maker_(std::move(maker)), services_(services) {}
 
-bool SceneFactory::CreateScene(SceneId id) {
+SceneFactory::Outcome SceneFactory::CreateScene(SceneId id) {
+  if (id < 0 || id >= Scene::kCount) {
+    DestroyCurrent();
+    return Outcome::NoScene;
+  }
+  // Built before the old scene goes, so a scene that does not exist yet
+  // leaves the user where they are; loading comes after the old scene has
+  // stored its progress.
+  std::unique_ptr<CGameBase> scene = maker_(id, services_);
+  if (!scene) return Outcome::NotBuilt;
   DestroyCurrent();
-  if (id < 0 || id >= Scene::kCount) return false;
-  Adopt(maker_(id, services_));
-  return current_ != nullptr;
+  Adopt(std::move(scene));
+  return Outcome::Built;
 }
 
 void SceneFactory::Adopt(std::unique_ptr<CGameBase> scene) {

@@ -21,9 +21,14 @@ class SceneFactory {
  public:
   SceneFactory(SceneMaker maker, const SceneServices& services);
 
-  // Destroys the current scene, then builds the scene of id. False, leaving
-  // no scene, when id is outside the table or has no scene class.
-  bool CreateScene(SceneId id);
+  enum class Outcome {
+    Built,     // the scene of id is current
+    NotBuilt,  // id is in the table but has no scene class yet: the current scene stays
+    NoScene,   // id is outside the table: no scene is left
+  };
+  // Replaces the current scene by a new scene of id, destroying the old one
+  // before the new one becomes current.
+  Outcome CreateScene(SceneId id);
   // Makes scene current without the table (the splash).
   void Adopt(std::unique_ptr<CGameBase> scene);
   void DestroyCurrent();

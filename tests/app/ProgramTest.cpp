@@ -108,9 +108,12 @@ TEST_F(ProgramTest, HandsOverFromSceneToSceneAndDestroysTheLastAtTheEnd) {
                   Maker({{Scene::Login, {3, Scene::Menu}}, {Scene::Menu, {2, Scene::Quit}}}),
                   Splash(2, Scene::Login));
   EXPECT_EQ(program.Run(), 0);
-  const Log expected = {"splash built",  "splash loaded",  "splash destroyed",
-                        "scene12 built", "scene12 loaded", "scene12 destroyed",
-                        "scene0 built",  "scene0 loaded",  "scene0 destroyed"};
+  // A new scene is built before the old one goes (so an id without a scene
+  // can leave the old one in place), but loaded only after the old one has
+  // stored what it changed.
+  const Log expected = {"splash built",      "splash loaded",  "scene12 built",
+                        "splash destroyed",  "scene12 loaded", "scene0 built",
+                        "scene12 destroyed", "scene0 loaded",  "scene0 destroyed"};
   EXPECT_EQ(log, expected);
   // The splash is drawn once at start-up and on its two staying turns; the
   // others on their staying turns; a switching turn draws nothing.
@@ -131,8 +134,8 @@ TEST_F(ProgramTest, ReturningItsOwnIdBuildsAFreshInstance) {
   EXPECT_EQ(builds, 3);
 }
 
-TEST_F(ProgramTest, AnIdWithoutASceneEndsTheProgramAfterDestroyingTheOldScene) {
-  for (SceneId id : {Scene::Quit, -1, 1000, Scene::Diploma}) {
+TEST_F(ProgramTest, AnIdOutsideTheTableEndsTheProgramAfterDestroyingTheOldScene) {
+  for (SceneId id : {Scene::Quit, -1, 1000}) {
     log.clear();
     Program program(platform.services, switches, Maker({}), Splash(1, id));
     EXPECT_EQ(program.Run(), 0);
@@ -140,8 +143,91 @@ TEST_F(ProgramTest, AnIdWithoutASceneEndsTheProgramAfterDestroyingTheOldScene) {
   }
 }
 
+// A scene that asks for the scene `target` when clicked, and ends the program
+// after `turns` turns.
+class ClickingScene : public CGameBase {
+ public:
+  ClickingScene(const SceneServices& services, std::string name, Log& log, SceneId target,
+                int turns)
+      : CGameBase(services), name_(std::move(name)), log_(log), target_(target), turns_(turns) {}
+  SceneId Update() override {
+    if (++turn_ > turns_) return Scene::Quit;
+    return CGameBase::Update();
+  }
+  int Draw() override {
+    ++draws;
+    return 1;
+  }
+  int MouseDown(int, int x, int y) override {
+    log_.push_back(name_ + " click " + std::to_string(x) + "," + std::to_string(y));
+    nextScene = target_;
+    return 1;
+  }
+  int MouseUp(int, int, int) override {
+    log_.push_back(name_ + " release");
+    return 1;
+  }
+  int draws = 0;
+
+ private:
+  std::string name_;
+  Log& log_;
+  SceneId target_;
+  int turns_;
+  int turn_ = 0;
+};
+
+// Messages that do nothing, so the clock passes before the next real one.
+void PassTurns(HeadlessPlatform& platform, int turns) {
+  for (int i = 0; i < turns; ++i) platform.display.events.push_back({});
+}
+
+TEST_F(ProgramTest, ASceneThatDoesNotExistYetLeavesTheUserWhereTheyAre) {
+  // Clicking asks for the diploma, which has no scene; the second click, a
+  // while later, asks again and the scene still answers.
+  SplashMaker makeSplash = [&](const SceneServices& services) {
+    return std::make_unique<ClickingScene>(services, "splash", log, Scene::Diploma, 200);
+  };
+  PassTurns(platform, 60);
+  platform.Click(10, 20);
+  PassTurns(platform, 60);
+  platform.Click(30, 40);
+  Program program(platform.services, switches, Maker({}), makeSplash);
+  program.Run();
+  EXPECT_EQ(log,
+            (Log{"splash click 10,20", "splash release", "splash click 30,40", "splash release"}));
+  EXPECT_EQ(platform.display.presentedFrames, 1 + 200) << "drawn on every turn, refusals too";
+  using enum CursorShape;
+  EXPECT_EQ(platform.pointer.cursors, (std::vector{Wait, Wait, Arrow, Wait, Arrow, Wait}))
+      << "the wait for each refused switch ends at once";
+}
+
+TEST_F(ProgramTest, ANewSceneTakesNoClickThatBeganBeforeItOrWithinTheSettlingTime) {
+  SceneMaker maker = [&](SceneId id, const SceneServices& services) -> std::unique_ptr<CGameBase> {
+    if (id != Scene::Menu) return nullptr;
+    return std::make_unique<ClickingScene>(services, "menu", log, Scene::Stay, 300);
+  };
+  SplashMaker makeSplash = [&](const SceneServices& services) {
+    return std::make_unique<ClickingScene>(services, "splash", log, Scene::Menu, 1000);
+  };
+  // Turns are 10 ms apart: a double click, then clicks 300 ms and 600 ms
+  // after the menu was shown.
+  PassTurns(platform, 60);
+  platform.Click(10, 20);  // the menu is shown at the press
+  platform.Click(10, 20);
+  PassTurns(platform, 24);
+  platform.Click(50, 60);
+  PassTurns(platform, 27);
+  platform.Click(70, 80);
+  Program program(platform.services, switches, maker, makeSplash);
+  program.Run();
+  EXPECT_EQ(log, (Log{"splash click 10,20", "menu click 70,80", "menu release"}));
+}
+
 TEST_F(ProgramTest, TakesOneMessagePerTurnAndSwallowsClicksOnTheBackdrop) {
-  platform.Click(10, 20);  // three messages: move, down, up
+  switches.frameIntervalMs =
+      MainWindow::kSettleMs + 1;  // every message comes after the settling time
+  platform.Click(10, 20);         // three messages: move, down, up
   platform.PressKey(Key::Space);
   platform.Click(700, 500);
   platform.display.events.push_back({InputEvent::Type::MouseDown, -5, 300, 0, {}});

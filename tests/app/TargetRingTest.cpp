@@ -41,7 +41,7 @@ class TargetRingTest : public testing::Test {
 
   HeadlessPlatform platform;
   Switches switches;
-  MainWindow window{platform.pointer};
+  MainWindow window{platform.pointer, platform.clock};
   ClickRecorder scene{SceneServices{platform.services, window, switches}};
   std::array<Sprite, 3> targets;
   TargetRing ring;

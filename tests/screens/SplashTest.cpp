@@ -83,10 +83,16 @@ TEST_F(SplashTest, TheProgramOpensWithTheSplashAndPresentsItBeforeTheLoop) {
 }
 
 TEST_F(SplashTest, TheProgramGoesOnToTheLoginAfterTheSplash) {
+  // Stands in for the login and ends the program at once.
+  struct EndingScene : CGameBase {
+    using CGameBase::CGameBase;
+    SceneId Update() override { return Scene::Quit; }
+    int Draw() override { return 1; }
+  };
   std::vector<SceneId> asked;
-  auto recordOnly = [&asked](SceneId id, const SceneServices&) {
+  auto recordOnly = [&asked](SceneId id, const SceneServices& services) {
     asked.push_back(id);
-    return std::unique_ptr<CGameBase>();
+    return std::make_unique<EndingScene>(services);
   };
   Program program(platform.services, switches, recordOnly, MakeSplash);
   EXPECT_EQ(program.Run(), 0);
