@@ -57,6 +57,20 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// True when the file holds no more than a beginning of start: nothing yet,
+// or a header that an earlier write left unfinished.
+bool IsStartCutShort(int fd, off_t size, const std::string& start) {
+  if (size >= static_cast<off_t>(start.size())) return false;
+  std::string held(static_cast<size_t>(size), '\0');
+  return ::pread(fd, held.data(), held.size(), 0) == size &&
+         start.compare(0, held.size(), held) == 0;
+}
+
+bool EndsLine(int fd, off_t size) {
+  char last = 0;
+  return ::pread(fd, &last, 1, size - 1) == 1 && last == '\n';
+}
+
 }  // namespace
 
 std::string Line(const TrialRecord& r) {
@@ -67,12 +81,24 @@ std::string Line(const TrialRecord& r) {
 }
 
 bool Append(const std::wstring& path, const TrialRecord& record) {
-  const int fd = ::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = ::open(NativePath(path).c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
+  const std::string start = std::string("\xEF\xBB\xBF") + kHeader + "\r\n";
+  off_t size = ::lseek(fd, 0, SEEK_END);
   std::string bytes;
-  if (::lseek(fd, 0, SEEK_END) == 0) bytes = std::string("\xEF\xBB\xBF") + kHeader + "\r\n";
+  if (size >= 0 && IsStartCutShort(fd, size, start)) {
+    // Empty, or cut inside its first line: the log starts again with its header.
+    if (::ftruncate(fd, 0) == 0) size = 0;
+    bytes = start;
+  } else if (size > 0 && !EndsLine(fd, size)) {
+    // A line cut short by an earlier stop keeps its own line.
+    bytes = "\r\n";
+  }
   bytes += Line(record) + "\r\n";
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool written = size >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  // Whatever part of the line reached the file goes again, so the next line
+  // does not join a fragment.
+  if (!written && size >= 0 && ::ftruncate(fd, size) == 0) ::fsync(fd);
   return ::close(fd) == 0 && written;
 }
 

@@ -23,7 +23,9 @@ struct TrialRecord {
 // The trial log beside a profile ("<name>.csv"): one line per finished trial,
 // for therapists and researchers to open in a spreadsheet. Lines are only ever
 // appended, each with one write, so an interrupted day loses nothing of what
-// was logged before. A new log starts with a byte-order mark and a header.
+// was logged before; a write that fails part way (a full disk) is taken back,
+// so no fragment is left for the next line to join. A new log starts with a
+// byte-order mark and a header.
 namespace TrialLog {
 
 extern const char* const kHeader;
