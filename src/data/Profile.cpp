@@ -11,6 +11,7 @@
 #include "data/TextFileException.h"
 #include "data/TextFileRead.h"
 #include "data/TextFileWrite.h"
+#include "platform/DurableFile.h"
 #include "platform/NativePath.h"
 #include "platform/UserFolders.h"
 
@@ -228,7 +229,7 @@ void Profile::Delete(bool pro, bool opt, bool sta) {
     RemoveFile(FilePath(kMainFileExtensions[i]));
     // A save cut short by a crash may have left its temporary file.
     const std::wstring path = FilePath(kMainFileExtensions[i]);
-    if (!path.empty()) RemoveFile(SafeFileTemporaryPath(path));
+    if (!path.empty()) RemoveFile(DurableFile::TemporaryPath(path));
   }
   for (int diploma = 0; diploma < kDiplomas; ++diploma) {
     RemoveFile(FilePath(DiplomaExtension(diploma)));

@@ -11,6 +11,3 @@ class CTextFileWrite;
 // then renamed over the old file. False, with the old file kept and the
 // temporary file removed, when anything failed.
 bool WriteFileSafely(const std::wstring& path, const std::function<void(CTextFileWrite&)>& write);
-
-// The temporary file WriteFileSafely uses for path: "." + name + ".tmp" beside it.
-std::wstring SafeFileTemporaryPath(const std::wstring& path);

@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "platform/DurableFile.h"
 #include "platform/NativePath.h"
 
 namespace TrialLog {
@@ -47,16 +48,6 @@ std::string Cell(const std::wstring& text) {
   return quoted + "\"";
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote <= 0) return false;
-    done += static_cast<size_t>(wrote);
-  }
-  return true;
-}
-
 // True when the file holds no more than a beginning of start: nothing yet,
 // or a header that an earlier write left unfinished.
 bool IsStartCutShort(int fd, off_t size, const std::string& start) {
@@ -95,7 +86,7 @@ bool Append(const std::wstring& path, const TrialRecord& record) {
     bytes = "\r\n";
   }
   bytes += Line(record) + "\r\n";
-  bool written = size >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool written = size >= 0 && DurableFile::WriteAll(fd, bytes) && ::fsync(fd) == 0;
   // Whatever part of the line reached the file goes again, so the next line
   // does not join a fragment.
   if (!written && size >= 0 && ::ftruncate(fd, size) == 0) ::fsync(fd);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/DurableFile.h"
 #include "platform/MissingFiles.h"
 #include "platform/NativePath.h"
 
@@ -75,24 +76,40 @@ CairoSurfacePtr Load(const std::wstring& path) {
   return picture;
 }
 
+// Both encoders write into memory first, so the file on disk is replaced
+// only by a complete picture.
+
 bool SavePng(cairo_surface_t* picture, const std::wstring& path) {
-  if (!IsPixelImage(picture)) return false;
-  const std::string native = NativePath(path).string();
-  return !native.empty() &&
-         cairo_surface_write_to_png(picture, native.c_str()) == CAIRO_STATUS_SUCCESS;
+  if (!IsPixelImage(picture) || path.empty()) return false;
+  std::string bytes;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  return cairo_surface_write_to_png_stream(picture, append, &bytes) == CAIRO_STATUS_SUCCESS &&
+         DurableFile::Write(path, bytes);
 }
 
 bool SaveBmp(cairo_surface_t* picture, const std::wstring& path) {
-  if (!IsPixelImage(picture)) return false;
-  const std::string native = NativePath(path).string();
-  if (native.empty()) return false;
+  if (!IsPixelImage(picture) || path.empty()) return false;
   cairo_surface_flush(picture);
+  const int width = cairo_image_surface_get_width(picture);
+  const int height = cairo_image_surface_get_height(picture);
   // Read as RGB888 the alpha byte is ignored, so SDL writes a 24-bit file.
   SdlSurfacePtr wrapped(SDL_CreateRGBSurfaceWithFormatFrom(
-      cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
-      cairo_image_surface_get_height(picture), 32, cairo_image_surface_get_stride(picture),
-      SDL_PIXELFORMAT_RGB888));
-  return wrapped && SDL_SaveBMP(wrapped.get(), native.c_str()) == 0;
+      cairo_image_surface_get_data(picture), width, height, 32,
+      cairo_image_surface_get_stride(picture), SDL_PIXELFORMAT_RGB888));
+  if (!wrapped) return false;
+  // Room for the largest headers and rows of four bytes a pixel.
+  std::string bytes(256 + static_cast<size_t>(height) * (static_cast<size_t>(width) * 4 + 4), '\0');
+  SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!memory) return false;
+  const bool encoded = SDL_SaveBMP_RW(wrapped.get(), memory, 0) == 0;
+  const Sint64 length = SDL_RWtell(memory);
+  SDL_RWclose(memory);
+  if (!encoded || length <= 0) return false;
+  bytes.resize(static_cast<size_t>(length));
+  return DurableFile::Write(path, bytes);
 }
 
 }  // namespace PictureFile

@@ -16,7 +16,8 @@ namespace PictureFile {
 
 // The decoded picture, or null when the file is missing or unreadable.
 CairoSurfacePtr Load(const std::wstring& path);
-// Writes an ARGB32 or RGB24 image surface; false on any failure.
+// Writes an ARGB32 or RGB24 image surface; false on any failure. A file that
+// is there already is replaced only once the new one is complete on the disk.
 bool SavePng(cairo_surface_t* picture, const std::wstring& path);
 // A classic 24-bit BMP; transparent pixels come out over black.
 bool SaveBmp(cairo_surface_t* picture, const std::wstring& path);

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "TestFolder.h"
 #include "platform/BackBuffer.h"
 #include "platform/NativePath.h"
@@ -182,6 +184,32 @@ TEST_F(SpriteTest, SavedPicturesLoadBack) {
   EXPECT_FALSE(Sprite::FindEncoder(L"image/gif"));
   EXPECT_FALSE(Sprite::SavePicture(nullptr, L"out\\b.png", Sprite::Encoder::Png));
   EXPECT_FALSE(Sprite::SavePicture(picture, L"nofolder\\b.bmp", Sprite::Encoder::Bmp));
+  cairo_surface_destroy(picture);
+}
+
+// A full disk never leaves a broken picture where a good one was.
+TEST_F(SpriteTest, ASaveThatFailsPartWayKeepsTheOldFile) {
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 30);
+  cairo_t* cr = cairo_create(picture);
+  Fill(cr, 0, 0, 40, 30, 0xFF123456);
+  cairo_destroy(cr);
+  for (const Sprite::Encoder encoder : {Sprite::Encoder::Png, Sprite::Encoder::Bmp}) {
+    folder.Write("Kim.png", "the old picture");
+    ASSERT_TRUE(Sprite::SavePicture(picture, L"new.png", encoder));
+    const auto size = static_cast<size_t>(std::filesystem::file_size("new.png"));
+    for (const size_t written : {size_t{0}, size_t{1}, size_t{60}, size - 1}) {
+      {
+        FileSizeLimit limit(written);
+        EXPECT_FALSE(Sprite::SavePicture(picture, L"Kim.png", encoder)) << written;
+      }
+      std::ifstream old("Kim.png", std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "the old picture")
+          << written << " bytes got through";
+      EXPECT_FALSE(std::filesystem::exists(".Kim.png.tmp"));
+    }
+    EXPECT_TRUE(Sprite::SavePicture(picture, L"Kim.png", encoder));
+    EXPECT_EQ(std::filesystem::file_size("Kim.png"), size);
+  }
   cairo_surface_destroy(picture);
 }
 
