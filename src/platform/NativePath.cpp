@@ -55,6 +55,12 @@ std::wstring FromUtf8(const std::string& text) {
       if ((next & 0xC0) != 0x80) valid = false;
       c = (c << 6) | (next & 0x3F);
     }
+    // An overlong form, an encoded surrogate or a code point past U+10FFFF
+    // is no character: text would otherwise differ from its own file name.
+    static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (valid && (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
+      valid = false;
+    }
     if (!valid) {
       out += L'\uFFFD';
       ++i;

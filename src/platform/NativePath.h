@@ -10,7 +10,8 @@
 std::filesystem::path NativePath(const std::wstring& programPath);
 
 // UTF-8 <-> wide conversions used at the edges (file names, SDL, Cairo).
-// Invalid UTF-8 bytes become U+FFFD; a surrogate pair is joined into one
-// character, a lone surrogate becomes U+FFFD.
+// Invalid UTF-8 bytes (also overlong forms, encoded surrogates and code
+// points past U+10FFFF) become U+FFFD, one for each byte; a surrogate pair is
+// joined into one character, a lone surrogate becomes U+FFFD.
 std::string ToUtf8(const std::wstring& text);
 std::wstring FromUtf8(const std::string& text);

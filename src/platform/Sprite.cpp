@@ -473,6 +473,19 @@ void Sprite::SetText(const std::wstring& text) {
   LayOutCaption();
 }
 
+void Sprite::SetTextFitted(const std::wstring& text, float maxWidth) {
+  SetText(text);
+  if (captionWidth <= maxWidth) return;
+  // The longest beginning that fits with the ellipsis after it.
+  size_t fits = 0, tooLong = text.size();
+  while (tooLong - fits > 1) {
+    const size_t middle = (fits + tooLong) / 2;
+    SetText(text.substr(0, middle) + L"\u2026");
+    (captionWidth <= maxWidth ? fits : tooLong) = middle;
+  }
+  SetText(text.substr(0, fits) + L"\u2026");
+}
+
 void Sprite::SetNumber(int value) {
   SetText(std::to_wstring(value));
 }

@@ -88,6 +88,8 @@ class Sprite {
 
   // --- caption ------------------------------------------------------------
   void SetText(const std::wstring& text);
+  // The text, or as much of its beginning as fits in maxWidth pixels followed by "…".
+  void SetTextFitted(const std::wstring& text, float maxWidth);
   void SetNumber(int value);
   // value with the given significant digits; twelve with 4 digits shows "12.0".
   void SetReal(float value, int digits);

@@ -35,17 +35,21 @@ double Advance(cairo_scaled_font_t* font, wchar_t c) {
   return extents.x_advance;
 }
 
-bool IsControl(wchar_t c) {
+// Control characters, and what is no character at all: surrogates, values
+// past U+10FFFF and the replacement the decoder leaves for broken bytes.
+bool IsTypeable(wchar_t c) {
   const auto code = static_cast<uint32_t>(c);
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+  if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return false;
+  if (code >= 0xD800 && code <= 0xDFFF) return false;
+  return code <= 0x10FFFF && code != 0xFFFD;
 }
 
-// text without control characters, at most room characters long.
+// text with only typeable characters, at most room characters long.
 std::wstring Clean(const std::wstring& text, size_t room) {
   std::wstring clean;
   for (wchar_t c : text) {
     if (clean.size() == room) break;
-    if (!IsControl(c)) clean += c;
+    if (IsTypeable(c)) clean += c;
   }
   return clean;
 }
@@ -128,7 +132,7 @@ bool TextField::KeyDown(int key, uint32_t nowMs) {
 
 void TextField::InsertText(const std::string& utf8, uint32_t nowMs) {
   if (!focused_) return;
-  Insert(Clean(FromUtf8(utf8), kMaxLength - text_.size()));
+  Insert(Clean(FromUtf8(utf8), maxLength_ - std::min(maxLength_, text_.size())));
   RestartBlink(nowMs);
 }
 
@@ -150,7 +154,7 @@ void TextField::SetText(const std::wstring& text) {
   advances_.clear();
   caret_ = 0;
   scroll_ = 0;
-  Insert(Clean(text, kMaxLength));
+  Insert(Clean(text, maxLength_));
 }
 
 void TextField::Insert(const std::wstring& clean) {

@@ -16,7 +16,7 @@
 // scroll position; Draw only shows the state.
 class TextField {
  public:
-  static constexpr size_t kMaxLength = 260;  // characters
+  static constexpr size_t kMaxLength = 260;  // characters, unless the field is given another
   static constexpr uint32_t kBlinkMs = 530;  // the caret shows this long, then hides as long
 
   TextField();
@@ -24,6 +24,8 @@ class TextField {
   // The field's rectangle in area pixels; the font size follows the height.
   void SetBounds(int x, int y, int width, int height);
   bool Contains(int px, int py) const;
+  // The most characters the field takes; set before any text.
+  void SetMaxLength(size_t characters) { maxLength_ = characters; }
   // Focusing restarts the caret blink.
   void SetFocus(bool focused, uint32_t nowMs);
   bool Focused() const { return focused_; }
@@ -34,7 +36,8 @@ class TextField {
   // unfocused or for other keys.
   bool KeyDown(int key, uint32_t nowMs);
   // Inserts typed UTF-8 text at the caret (only when focused); control
-  // characters are dropped; text beyond kMaxLength is cut off.
+  // characters and bytes that encode no character are dropped; text beyond
+  // the maximum length is cut off.
   void InsertText(const std::string& utf8, uint32_t nowMs);
   // A click at (px, py) inside the field focuses it and puts the caret on the
   // nearest character boundary. A click outside changes nothing: the scene
@@ -64,6 +67,7 @@ class TextField {
   std::shared_ptr<cairo_scaled_font_t> font_;
   double baseline_ = 0, ascent_ = 0, descent_ = 0;
 
+  size_t maxLength_ = kMaxLength;
   std::wstring text_;
   std::string utf8_;              // text_ as drawn
   std::vector<double> advances_;  // the width of each character of text_

@@ -19,6 +19,7 @@ constexpr int kButtonSpacing = 69;
 constexpr int kPageButtonSize = 31;
 constexpr float kRowWidth = 244;
 constexpr float kPictureSize = 50;
+constexpr float kNameGap = 5;
 constexpr float kParkedX = 900;
 constexpr int kFirstButtonText = 52;
 constexpr int kEndText = 57;
@@ -77,11 +78,12 @@ std::vector<std::wstring> CLogin::ListedNames() const {
 }
 
 void CLogin::AddRow(const std::wstring& name) {
-  Sprite& row = rows.emplace_back();
-  LoadRowPicture(row, name);
+  LoadRowPicture(rows.emplace_back(Row{name, Sprite()}));
 }
 
-void CLogin::LoadRowPicture(Sprite& row, const std::wstring& name) {
+void CLogin::LoadRowPicture(Row& listed) {
+  const std::wstring& name = listed.name;
+  Sprite& row = listed.sprite;
   row.Clear();
   row.SetSurface(backGraphics);
   // A profile's own picture is optional; without one it shows the default.
@@ -93,7 +95,8 @@ void CLogin::LoadRowPicture(Sprite& row, const std::wstring& name) {
   row.SetSize(kPictureSize, kPictureSize);
   row.SetFont(20, 0);
   row.SetTextColor(kBlack);
-  row.SetText(name);
+  // Names from older profiles may be longer than the row.
+  row.SetTextFitted(name, kRowWidth - kPictureSize - kNameGap);
   row.SetOutlineColor(kBlack);
   row.SetOutlineWidth(2);
   row.SetOutlineMargin(2);
@@ -104,7 +107,7 @@ void CLogin::LayOut() {
   float y = wy + 35;
   const int first = page * kRowsPerPage;
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    Sprite& row = rows[i];
+    Sprite& row = rows[i].sprite;
     if (i >= first && i < first + kRowsPerPage) {
       row.SetPosition(wx + 35, y);
       row.SetHitBox(0, 0, kRowWidth, kPictureSize);
@@ -112,7 +115,7 @@ void CLogin::LayOut() {
     } else {
       row.SetPosition(kParkedX, row.y);
     }
-    row.SetTextPosition(row.x + row.width + 5, row.y);
+    row.SetTextPosition(row.x + row.width + kNameGap, row.y);
   }
   if (first < static_cast<int>(rows.size())) {
     Select(rows[first]);
@@ -122,9 +125,9 @@ void CLogin::LayOut() {
   FillTargetRing();
 }
 
-void CLogin::Select(const Sprite& row) {
-  profile->name = row.GetText();
-  marker.SetPosition(window.x + 20, row.y - 2);
+void CLogin::Select(const Row& row) {
+  profile->name = row.name;
+  marker.SetPosition(window.x + 20, row.sprite.y - 2);
 }
 
 // The rows of the page come first, so keyboard and switch users can choose
@@ -133,29 +136,29 @@ void CLogin::FillTargetRing() {
   targetRing.Clear();
   const int first = page * kRowsPerPage;
   for (int i = first; i < static_cast<int>(rows.size()) && i < first + kRowsPerPage; ++i) {
-    targetRing.Add(&rows[i]);
+    targetRing.Add(&rows[i].sprite);
   }
   for (Sprite& button : buttons) targetRing.Add(&button);
   for (Sprite* button : {&pageUp, &pageDown, &endButton, &exportButton}) targetRing.Add(button);
 }
 
-Sprite* CLogin::FindRow(const std::wstring& name) {
-  for (Sprite& row : rows) {
-    if (row.GetText() == name) return &row;
+CLogin::Row* CLogin::FindRow(const std::wstring& name) {
+  for (Row& row : rows) {
+    if (row.name == name) return &row;
   }
   return nullptr;
 }
 
 std::vector<std::wstring> CLogin::RowNames() const {
   std::vector<std::wstring> names;
-  for (const Sprite& row : rows) names.push_back(row.GetText());
+  for (const Row& row : rows) names.push_back(row.name);
   return names;
 }
 
 int CLogin::MouseDown(int, int x, int y) {
   const float px = static_cast<float>(x), py = static_cast<float>(y);
-  for (const Sprite& row : rows) {
-    if (row.HitTest(px, py)) {
+  for (const Row& row : rows) {
+    if (row.sprite.HitTest(px, py)) {
       Select(row);
       return 1;
     }
@@ -216,7 +219,7 @@ void CLogin::DeleteSelected() {
     nextScene = Scene::EnterPassword;
     return;
   }
-  std::erase_if(rows, [&name](const Sprite& row) { return row.GetText() == name; });
+  std::erase_if(rows, [&name](const Row& row) { return row.name == name; });
   profile->Delete(true, true, true);
   profile->Reset();
   // The page may have become empty.
@@ -226,7 +229,7 @@ void CLogin::DeleteSelected() {
 
 void CLogin::ChangePicture() {
   const std::wstring name = profile->name;
-  Sprite* row = FindRow(name);
+  Row* row = FindRow(name);
   if (profile->IsBuiltInName(name) || !row) return;
   const auto chosen = platform.dialogs.ChooseFileToOpen(
       profile->Text(kFirstButtonText + kNewPicture),
@@ -245,7 +248,7 @@ void CLogin::ChangePicture() {
   if (path.empty() || !Sprite::SavePicture(canvas.FramePicture(0), path, Sprite::Encoder::Png)) {
     return;
   }
-  LoadRowPicture(*row, name);
+  LoadRowPicture(*row);
   LayOut();
   Select(*row);
 }
@@ -270,8 +273,8 @@ int CLogin::MouseMove(int, int x, int y) {
   bool over = ScreenButtons::HoverAny({&buttons[0], &buttons[1], &buttons[2], &buttons[3],
                                        &buttons[4], &pageUp, &pageDown, &endButton, &exportButton},
                                       x, y);
-  for (Sprite& row : rows) {
-    over = row.HoverTest(static_cast<float>(x), static_cast<float>(y)) || over;
+  for (Row& row : rows) {
+    over = row.sprite.HoverTest(static_cast<float>(x), static_cast<float>(y)) || over;
   }
   platform.pointer.SetCursor(over ? CursorShape::Hand : CursorShape::Arrow);
   return 1;
@@ -292,7 +295,8 @@ int CLogin::Draw() {
   backdrop.Draw();
   window.Draw();
   marker.Draw();
-  for (const Sprite& row : rows) {
+  for (const Row& listed : rows) {
+    const Sprite& row = listed.sprite;
     if (row.x >= kParkedX) continue;
     row.Draw();
     row.DrawOutline(false);

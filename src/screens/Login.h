@@ -31,14 +31,20 @@ class CLogin : public CGameBase {
  private:
   enum Button { kLogIn, kNewProfile, kDelete, kNewPicture, kNumberTest, kButtons };
 
+  // One listed profile: its picture with its name beside it, cut to fit.
+  struct Row {
+    std::wstring name;
+    Sprite sprite;
+  };
+
   // The names of the stored profiles, from their ".pro" files.
   std::vector<std::wstring> ListedNames() const;
   void AddRow(const std::wstring& name);
-  void LoadRowPicture(Sprite& row, const std::wstring& name);
+  void LoadRowPicture(Row& row);
   void LayOut();
-  void Select(const Sprite& row);
+  void Select(const Row& row);
   void FillTargetRing();
-  Sprite* FindRow(const std::wstring& name);
+  Row* FindRow(const std::wstring& name);
 
   void LogIn();
   void DeleteSelected();
@@ -47,6 +53,6 @@ class CLogin : public CGameBase {
 
   Sprite backdrop, window, marker, endButton, exportButton, pageUp, pageDown;
   Sprite buttons[kButtons];
-  std::vector<Sprite> rows;
+  std::vector<Row> rows;
   int page = 0;
 };

@@ -3,6 +3,7 @@
 #include "data/Profile.h"
 #include "data/ProfileName.h"
 #include "platform/FileUtil.h"
+#include "platform/NativePath.h"
 #include "screens/ScreenButtons.h"
 
 namespace {
@@ -73,6 +74,7 @@ int CNewProfile::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) 
                       kFieldHeight);
   passwordField.SetBounds(static_cast<int>(bx + 13) + 135, static_cast<int>(by + 47), kFieldWidth,
                           kFieldHeight);
+  nameField.SetMaxLength(kNameMaxLength);
   AddField(nameField);
   AddField(passwordField);
 
@@ -126,8 +128,9 @@ int CNewProfile::MouseDown(int keys, int x, int y) {
 void CNewProfile::Confirm() {
   const std::wstring& name = nameField.Text();
   if (!ProfileName::IsValidForNewProfile(name)) return;
-  // Names differing only in case would share their files on many disks.
-  if (CFileUtil::Exists(profile->profilesFolder + name + L".pro")) return;
+  // Compared as the files will be named; names differing only in case would
+  // share their files on many disks.
+  if (CFileUtil::Exists(profile->profilesFolder + FromUtf8(ToUtf8(name)) + L".pro")) return;
   profile->name = name;
   profile->password = passwordField.Text();
   profile->Save(true, true, true);

@@ -13,6 +13,8 @@ class CNewProfile : public CFormScene {
  public:
   static constexpr int kNamePromptText = 59;
   static constexpr int kPasswordPromptText = 60;
+  // As many characters as the login list shows beside a profile's picture.
+  static constexpr size_t kNameMaxLength = 16;
 
   explicit CNewProfile(const SceneServices& services) : CFormScene(services) {}
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;

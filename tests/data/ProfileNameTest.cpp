@@ -32,6 +32,10 @@ TEST(ProfileNameTest, NewProfileNamesMustBeSafePortableFileNames) {
       {L"lpt9", true, false},
       {L"COM0", true, true},
       {L"Console", true, true},
+      {L"Bo\U0001F600", true, true},
+      {std::wstring{L'a', wchar_t(0xD800)}, true, false},  // would become "a\uFFFD" on disk
+      {std::wstring{L'a', wchar_t(0xDFFF)}, true, false},
+      {std::wstring{L'a', wchar_t(0x110000)}, true, false},
       {std::wstring(246, L'a'), true, true},
       {std::wstring(247, L'a'), true, false},
       {std::wstring(123, L'å'), true, true},  // 246 bytes of UTF-8

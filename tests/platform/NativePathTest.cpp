@@ -34,4 +34,22 @@ TEST(NativePathTest, Utf8RoundTripAndInvalidBytes) {
             L"a\uFFFDb\uFFFD");
 }
 
+// Text that is no character must not reach a name: two such names would
+// otherwise become one file name.
+TEST(NativePathTest, BytesThatEncodeNoCharacterDecodeAsReplacements) {
+  const struct {
+    const char* utf8;
+    std::wstring text;
+  } cases[] = {
+      {"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},            // U+D800, a surrogate
+      {"\xED\xBF\xBF", L"\uFFFD\uFFFD\uFFFD"},            // U+DFFF
+      {"\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},  // U+110000
+      {"\xC0\xAF", L"\uFFFD\uFFFD"},                      // '/' overlong
+      {"\xE0\x80\xAF", L"\uFFFD\uFFFD\uFFFD"},            // '/' overlong
+      {"\xED\x9F\xBF", L"\uD7FF"},                        // the last before the surrogates
+      {"\xF4\x8F\xBF\xBF", L"\U0010FFFF"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.utf8), c.text) << c.utf8;
+}
+
 }  // namespace

@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "d\xC2\x85",
                  L"abcd",
                  4},
+        EditCase{"BytesOfNoCharacterAreDropped",
+                 L"",
+                 {},
+                 "a\xED\xA0\x80"
+                 "b\xF4\x90\x80\x80"
+                 "c\xFF\xF0\x9F\x98\x80",
+                 L"abc\U0001F600",
+                 4},
         EditCase{"SpaceKeyIsSwallowedTheTextTypesIt", L"Bo", {Key::Space}, " ", L"Bo ", 3}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
@@ -85,6 +93,13 @@ TEST(TextField, TextBeyondTheMaximumIsCutOff) {
   field.SetText(std::wstring(TextField::kMaxLength + 40, L'z'));
   EXPECT_EQ(field.Text().size(), TextField::kMaxLength);
   EXPECT_EQ(field.Caret(), TextField::kMaxLength);
+
+  TextField shortField = FocusedField(L"");
+  shortField.SetMaxLength(3);
+  shortField.InsertText("abcd", 0);
+  EXPECT_EQ(shortField.Text(), L"abc");
+  shortField.SetText(L"wxyz");
+  EXPECT_EQ(shortField.Text(), L"wxy");
 }
 
 TEST(TextField, WithoutFocusKeysAndTextAreLeftToTheScene) {

@@ -208,6 +208,25 @@ TEST_F(LoginTest, KeyboardStepsThroughTheRowsAndButtonsAndEnterClicks) {
   EXPECT_EQ(again->Update(), Scene::Quit);
 }
 
+// Older files may hold names longer than the new-profile screen now takes.
+TEST_F(LoginTest, ALongNameIsCutWithAnEllipsisInsideItsRowAndStillLogsIn) {
+  const std::wstring name(60, L'W');
+  StoreProfile(name);
+  auto login = Open<CLogin>();
+  login->Draw();
+  // Right of the row, up to the buttons, the window shows no text.
+  const uint32_t windowColour = PixelAt(back.Bitmap(), kWx + 300, kWy + 5);
+  for (int x = kWx + 35 + 244 + 1; x < kWx + 309; ++x) {
+    for (int y = RowY(0) - 25; y < RowY(0) + 25; ++y) {
+      ASSERT_EQ(PixelAt(back.Bitmap(), x, y), windowColour) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(login->RowNames(), std::vector<std::wstring>{name});
+  Press(*login, kLogIn);
+  EXPECT_EQ(profile.name, name);
+  EXPECT_EQ(login->Update(), Scene::Menu);
+}
+
 TEST_F(LoginTest, TheOtherButtonsNameTheirScenes) {
   const struct {
     int x, y;

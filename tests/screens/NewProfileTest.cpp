@@ -125,6 +125,24 @@ TEST_F(NewProfileTest, EmptyTakenOrUnsafeNamesAreLeftForCorrection) {
       << "only Kim's three files";
 }
 
+// Bytes that encode no character (here a surrogate) once let a name pass that
+// is written to disk as another profile's name, overwriting its files.
+TEST_F(NewProfileTest, ANameNeverTakesTheFilesOfAnotherProfile) {
+  StoreProfile(L"Bo\uFFFD", L"", 7);
+  Type(kNameField, "Bo\xED\xA0\x80");
+  Click(kOk);
+  Profile stored;
+  stored.name = L"Bo\uFFFD";
+  ASSERT_TRUE(stored.Load(true, false, false));
+  EXPECT_EQ(stored.coinBalance, 7);
+}
+
+TEST_F(NewProfileTest, ANameIsAsLongAsTheLoginListShows) {
+  Type(kNameField, "Maximiliana-Charlotta");
+  Click(kOk);
+  EXPECT_TRUE(fs::exists("data/profiles/Maximiliana-Char.pro"));
+}
+
 TEST_F(NewProfileTest, CancelAndEscapeWriteNothing) {
   Type(kNameField, "Kim");
   Click(kCancel);
