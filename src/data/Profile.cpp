@@ -95,6 +95,14 @@ void Profile::ResetParts(bool fields, bool opt, bool stats) {
   if (stats) statistics.Reset();
 }
 
+void Profile::ResetForLoading() {
+  const std::wstring kept = name;
+  ResetFields();
+  name = kept;
+  options.Reset();
+  statistics.Reset();
+}
+
 void Profile::ResetFields() {
   name = L"Noname";
   password.clear();

@@ -51,6 +51,10 @@ class Profile {
   // Everything to its default, then the profiles folder chosen again.
   void Reset();
   void ResetParts(bool fields, bool options, bool stats);
+  // Every stored field, the options and the statistics to their defaults,
+  // keeping the name: done before a stored profile is loaded, so that a
+  // missing or damaged file never takes on the trainee loaded before.
+  void ResetForLoading();
   // Reads the chosen files of the profile called name. A file that cannot be
   // read leaves its part as it was; a damaged one gives what it holds.
   bool Load(bool pro, bool opt, bool sta);

@@ -192,7 +192,7 @@ int CLogin::MouseDown(int, int x, int y) {
 }
 
 void CLogin::LogIn() {
-  profile->ResetParts(false, true, true);
+  profile->ResetForLoading();
   profile->Load(true, true, true);
   profile->AdvanceDay();
   if (!profile->password.empty()) {
@@ -213,6 +213,7 @@ void CLogin::DeleteSelected() {
   if (profile->IsBuiltInName(name) || !FindRow(name)) return;
   const std::wstring question = profile->Text(kDeleteQuestionText) + L" " + name + L"?";
   if (!platform.dialogs.AskYesNo(question, question)) return;
+  profile->ResetForLoading();
   profile->Load(true, true, true);
   if (!profile->password.empty()) {
     afterPasswordScene = Scene::Login;

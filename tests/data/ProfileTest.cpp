@@ -168,6 +168,18 @@ TEST_F(ProfileTest, HandMadeProfileFilesLoadWithTheirRepairs) {
   EXPECT_EQ(profile.name, L"Kim");
 }
 
+// The file keeps such a character as a surrogate pair; the trainee types it
+// as one character, so it must read back as one or the profile is locked.
+TEST_F(ProfileTest, APasswordBeyondTheBasicPlaneReadsBackAsTyped) {
+  profile.name = L"Kim\U0001F98A";
+  profile.password = L"r\U0001F600v";
+  ASSERT_TRUE(profile.Save(true, false, false));
+  Profile loaded;
+  loaded.name = profile.name;
+  ASSERT_TRUE(loaded.Load(true, false, false));
+  EXPECT_EQ(loaded.password, profile.password);
+}
+
 TEST_F(ProfileTest, Utf16FilesFromOtherEditorsLoad) {
   // "Bo" with password "ö", UTF-16 little endian with its mark, then nothing more.
   const std::string utf16(

@@ -89,10 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
                  S("\xFE\xFF\0a\x20\xAC\0\n", 8),
                  kEncodingUtf16BigEndian,
                  {L"a\u20AC", L""}},
-        ReadCase{"Utf16SurrogatesStayUnits",
+        ReadCase{"Utf16SurrogatePairsJoin",
                  S("\xFF\xFE\x3D\xD8\x00\xDE", 6),
                  kEncodingUtf16LittleEndian,
-                 {std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}}}),
+                 {L"\U0001F600"}},
+        ReadCase{"Utf8SurrogatePairsJoin",
+                 "\xEF\xBB\xBF\xED\xA0\xBD\xED\xB8\x80",
+                 kEncodingUtf8,
+                 {L"\U0001F600"}},
+        ReadCase{"LoneSurrogatesStayUnits",
+                 S("\xFF\xFE\x00\xDE\x3D\xD8", 6),
+                 kEncodingUtf16LittleEndian,
+                 {std::wstring{wchar_t(0xDE00), wchar_t(0xD83D)}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(TextFileTest, AFileThatCannotBeOpenedReadsAsEmpty) {

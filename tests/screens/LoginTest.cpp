@@ -92,6 +92,30 @@ TEST_F(LoginTest, LoggingInLoadsTheProfileAndGoesOnByItsPassword) {
   EXPECT_EQ(profile.password, L"Secret");
 }
 
+TEST_F(LoginTest, AProfileWithAMissingOrCutFileTakesNothingFromTheTraineeBefore) {
+  StoreProfile(L"Lo", L"Secret", 30);
+  const struct {
+    const char* what;
+    std::string pro;
+  } cases[] = {{"cut after the name", "\xEF\xBB\xBFKim\r\n"}, {"empty", ""}};
+  for (const auto& c : cases) {
+    folder.Write("data/profiles/Kim.pro", c.pro);
+    for (const bool deleting : {false, true}) {
+      auto before = Open<CLogin>();
+      ClickRow(*before, 1);  // Lo
+      Press(*before, kLogIn);
+      auto login = Open<CLogin>();
+      ClickRow(*login, 0);  // Kim
+      platform.dialogs.answers.push_back(true);
+      Press(*login, deleting ? kDelete : kLogIn);
+      EXPECT_EQ(profile.password, L"") << c.what;
+      EXPECT_EQ(profile.coinBalance, 0) << c.what;
+      EXPECT_EQ(login->Update(), deleting ? Scene::Stay : Scene::Menu) << c.what;
+      EXPECT_EQ(fs::exists("data/profiles/Kim.pro"), !deleting) << c.what;
+    }
+  }
+}
+
 TEST_F(LoginTest, DeletingAsksFirstAndSparesTheBuiltInProfiles) {
   StoreProfile(L"Demo");
   StoreProfile(L"Guest");
