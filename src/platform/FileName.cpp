@@ -26,12 +26,13 @@ bool MatchesMask(const std::wstring& name, const std::wstring& mask) {
   // Greedy matching with one backtrack point for the latest '*'.
   size_t n = 0, m = 0, starMask = std::wstring::npos, starName = 0;
   while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == L'?' || FoldCase(mask[m]) == FoldCase(name[n]))) {
-      ++n;
-      ++m;
-    } else if (m < mask.size() && mask[m] == L'*') {
+    // The star is tested first: a name may hold a '*' of its own.
+    if (m < mask.size() && mask[m] == L'*') {
       starMask = m++;
       starName = n;
+    } else if (m < mask.size() && (mask[m] == L'?' || FoldCase(mask[m]) == FoldCase(name[n]))) {
+      ++n;
+      ++m;
     } else if (starMask != std::wstring::npos) {
       m = starMask + 1;
       n = ++starName;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "platform/FileName.h"
 #include "platform/Random.h"
 
 namespace {
@@ -42,6 +43,26 @@ TEST(FileUtilTest, FindsTheFolderInAnotherCaseAndListsTheWorkingFolderWithoutPre
   EXPECT_EQ(All(list), (std::vector<std::wstring>{L"gfx\\interface\\rabbit01.png"}));
   EXPECT_TRUE(list.List(L"*.txt"));
   EXPECT_EQ(All(list), (std::vector<std::wstring>{L"top.txt"}));
+}
+
+TEST(FileUtilTest, StarsAndQuestionMarksInNamesAreMatchedLikeAnyCharacter) {
+  const struct {
+    const wchar_t* name;
+    const wchar_t* mask;
+    bool matches;
+  } cases[] = {
+      {L"*a", L"*", true},           {L"*x.pro", L"*.pro", true}, {L"a*b.pro", L"a*.pro", true},
+      {L"**", L"*?", true},          {L"?.pro", L"*.pro", true},  {L"x.pro", L"*x*.pro", true},
+      {L"x.pr", L"*.pro", false},    {L"", L"*", true},           {L"a", L"", false},
+      {L"AbC.PRO", L"a*.pro", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name;
+
+  TestFolder folder;
+  folder.Write("profiles/*x.pro");
+  CFileUtil list;
+  EXPECT_TRUE(list.List(L"profiles\\*.pro"));
+  EXPECT_EQ(All(list), std::vector<std::wstring>{L"profiles\\*x.pro"});
 }
 
 TEST(FileUtilTest, NothingMatchingGivesAnEmptyListAndFalse) {
