@@ -16,7 +16,9 @@ int CSplash::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   credit.SetSurface(back);
   credit.SetFont(10, 0);
   credit.SetTextColor(0xFF000000);
-  credit.SetText(kCredit);
+  // A language file without the line shows no credit rather than a placeholder.
+  const std::wstring creditText = profile ? profile->Text(kCreditText) : L"";
+  credit.SetText(creditText == LanguageTexts::kMissing ? L"" : creditText);
   credit.CenterTextInWidth(800);
   credit.SetTextPosition(credit.captionX, 600 - credit.captionHeight);
 

@@ -10,9 +10,7 @@ class CSplash : public CGameBase {
  public:
   static constexpr uint32_t kStageMs = 4000;
   static constexpr int kTitleText = 80;  // the title picture's file name
-  static constexpr const wchar_t* kCredit =
-      L"Velmora \u00b7 working memory training \u00b7 made with care for children and "
-      L"those who help them";
+  static constexpr int kCreditText = 92;
 
   explicit CSplash(const SceneServices& services);
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;

@@ -16,7 +16,8 @@ class SplashTest : public testing::Test, protected SceneTestBed {
     WritePicture(folder, "gfx/splash/background.png", 800, 600, 1, 1, 1);
     WritePicture(folder, "gfx/splash/title_test.png", 300, 100, 0, 0, 1);
     folder.Write("sfx/intro/splash.wav");
-    folder.Write("data/lang/english.txt", std::string(80, '\n') + "title_test.png");
+    folder.Write("data/lang/english.txt", std::string(80, '\n') + "title_test.png" +
+                                              std::string(12, '\n') + "Made with care");
     platform.audio.lengths[L"sfx\\intro\\splash.wav"] = 20000;
   }
 
@@ -27,9 +28,27 @@ class SplashTest : public testing::Test, protected SceneTestBed {
     return static_cast<uint32_t>(platform.clock.now - start);
   }
 
+  int DarkPixelsAtTheBottom() {
+    int dark = 0;
+    for (int y = 586; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) dark += (PixelAt(back.Bitmap(), x, y) & 0xFF) < 0x80;
+    }
+    return dark;
+  }
+
   TestFolder folder;
   Profile profile;
 };
+
+TEST_F(SplashTest, TheCreditLineIsTheLanguagesOwn) {
+  folder.Write("data/lang/english.txt",
+               std::string(80, '\n') + "title_test.png" + std::string(12, '\n') + "\r\nnext line");
+  profile.languageTexts.Load();
+  CSplash splash(services);
+  splash.Load(back.Graphics(), back.Bitmap(), &profile);
+  splash.Draw();
+  EXPECT_EQ(DarkPixelsAtTheBottom(), 0) << "an empty credit line in this language";
+}
 
 TEST_F(SplashTest, ShowsBackgroundTitleAndCreditAndPlaysItsTuneOnce) {
   profile.languageTexts.Load();
@@ -44,11 +63,7 @@ TEST_F(SplashTest, ShowsBackgroundTitleAndCreditAndPlaysItsTuneOnce) {
   EXPECT_EQ(PixelAt(back.Bitmap(), 249, 35), 0xFFFFFFFFu);
   EXPECT_EQ(PixelAt(back.Bitmap(), 400, 135), 0xFFFFFFFFu);
   // The credit line sits on the bottom edge, centred.
-  int dark = 0;
-  for (int y = 586; y < 600; ++y) {
-    for (int x = 0; x < 800; ++x) dark += (PixelAt(back.Bitmap(), x, y) & 0xFF) < 0x80;
-  }
-  EXPECT_GT(dark, 100);
+  EXPECT_GT(DarkPixelsAtTheBottom(), 100);
   EXPECT_EQ(platform.audio.PathsOf(RecordingAudio::Op::Play),
             std::vector<std::wstring>{L"sfx\\intro\\splash.wav"});
 }
