@@ -553,6 +553,17 @@ void Sprite::DrawText() const {
   cairo_show_glyphs(surface, caption.placed.data(), static_cast<int>(caption.placed.size()));
 }
 
+void Sprite::DrawTextOnBand(float areaWidth) const {
+  if (!surface || !caption_) return;
+  constexpr double kMargin = 2;
+  cairo_new_path(surface);
+  cairo_rectangle(surface, 0, std::round(captionY) - kMargin, areaWidth,
+                  std::round(captionHeight) + 2 * kMargin);
+  cairo_set_source_rgba(surface, 0, 0, 0, 0.6);
+  cairo_fill(surface);
+  DrawText();
+}
+
 void Sprite::DrawTextBackground() const {
   if (!surface || !caption_) return;
   const double left = std::round(captionX);

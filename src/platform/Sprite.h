@@ -108,6 +108,9 @@ class Sprite {
   void CenterTextInWidth(float areaWidth);
   void DrawText() const;
   void DrawTextBackground() const;
+  // The caption on a dark, see-through band as wide as the area, so small
+  // light text stays readable on any picture (the debug lines).
+  void DrawTextOnBand(float areaWidth) const;
 
   // --- composition and saving ---------------------------------------------
   // A context drawing into the current uncached frame; owned by the sprite.

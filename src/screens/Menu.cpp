@@ -9,6 +9,7 @@ namespace {
 constexpr float kGridX = 70, kGridY = 60, kGridGap = 55;
 constexpr float kParkedX = 810, kParkedY = 610;
 constexpr int kLastDay = 25;
+constexpr float kDebugLineY = 38;
 constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
 
 }  // namespace
@@ -61,10 +62,7 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   debugLine.SetSurface(back);
   debugLine.SetFont(10, 0);
   debugLine.SetTextColor(kWhite);
-  debugLine.SetText(L"Systemdag " + std::to_wstring(day) + L" (" +
-                    (day >= 0 && day < kLastDay ? profile->dayDates[day] + L")" : L" SLUT )"));
-  debugLine.CenterTextInWidth(800);
-  debugLine.SetTextPosition(debugLine.captionX, 30 - debugLine.captionHeight / 2);
+  ShowDebugDay();
 
   dayComplete = true;
   for (int g = 1; g <= kGames; ++g) {
@@ -87,6 +85,15 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   PlayIntro(Scene::Menu);
   dayLabelUntil = platform.clock.Milliseconds() + kDayLabelMs;
   return 1;
+}
+
+void CMenu::ShowDebugDay() {
+  const int day = profile->trainingDay;
+  debugLine.SetText(L"Systemdag " + std::to_wstring(day) + L" (" +
+                    (day >= 0 && day < kLastDay ? profile->dayDates[day] + L")" : L" SLUT )"));
+  debugLine.CenterTextInWidth(800);
+  // Below the day label, which takes the top 35 pixels.
+  debugLine.SetTextPosition(debugLine.captionX, kDebugLineY);
 }
 
 bool CMenu::Enabled(int game) const {
@@ -117,7 +124,7 @@ int CMenu::Draw() {
     button.DrawFrameAt(frame, button.x, button.y);
     if (debugOverlay) button.DrawText();
   }
-  if (debugOverlay) debugLine.DrawText();
+  if (debugOverlay) debugLine.DrawTextOnBand(800);
   if (profile->options.usestop) stopButton.Draw();
   optionsButton.Draw();
   if (dayComplete) bag.Draw();
@@ -224,4 +231,5 @@ void CMenu::ChangeDay(int step) {
   }
   profile->trainingDay = wrap(profile->trainingDay);
   profile->dayDates[profile->trainingDay] = profile->Today();
+  ShowDebugDay();
 }

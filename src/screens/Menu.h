@@ -31,6 +31,8 @@ class CMenu : public CGameBase {
   bool IsDue(int game) const;
   bool DayComplete() const { return dayComplete; }
   const Sprite& GameButton(int game) const { return games[game - 1]; }
+  // Read by tests: the debug line's text.
+  const std::wstring& DebugText() const { return debugLine.GetText(); }
 
  private:
   void StopTraining();
@@ -38,6 +40,8 @@ class CMenu : public CGameBase {
   void GoTo(SceneId id);
   bool Enabled(int game) const;
   void DebugKey(int key);
+  // The debug line names the current training day and its date.
+  void ShowDebugDay();
   void ChangeDay(int step);
   void CentreMarkerOnPointer(int x, int y);
 

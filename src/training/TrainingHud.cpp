@@ -58,7 +58,7 @@ void TrainingHud::Load(cairo_t* back, const Options& options, int direction) {
   infoText.SetFont(10, 0);
   infoText.SetTextColor(0xFFFFFFFF);
   infoText.SetText(L"Info");
-  infoText.SetTextPosition(250, 2);
+  infoText.SetTextPosition(250, 4);
 }
 
 void TrainingHud::LoadVisualCue(cairo_t* back, const std::wstring& language,
@@ -137,5 +137,5 @@ void TrainingHud::Draw(const HudState& state, const Options& options) const {
   }
   directionSign.Draw();
   if (state.surprise) surpriseSprite.Draw();
-  if (state.infoOverlay) infoText.DrawText();
+  if (state.infoOverlay) infoText.DrawTextOnBand(800);
 }

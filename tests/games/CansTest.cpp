@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestFolder.h"
+#include "TestPictures.h"
 #include "data/TextFileRead.h"
 #include "games/CansFiles.h"
 #include "screens/ProfileScreenTestBed.h"
@@ -287,8 +288,21 @@ TEST_F(CansTest, StopOnlyBeforeTheStartAndOnlyAfterYes) {
 TEST_F(CansTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
   switches.debugMode = true;
   auto cans = Start();
+  // On a white picture, the line lies on a dark band across the top.
+  const auto drawOnWhite = [&] {
+    cairo_set_source_rgb(back.Graphics(), 1, 1, 1);
+    cairo_paint(back.Graphics());
+    cans->Draw();
+  };
+  drawOnWhite();
+  const uint32_t plain = PixelAt(back.Bitmap(), 5, 8);
   platform.PressKey('I');
   bot->Frame();
+  drawOnWhite();
+  const uint32_t banded = PixelAt(back.Bitmap(), 5, 8);
+  for (const int shift : {0, 8, 16}) {
+    EXPECT_LE((banded >> shift & 0xFF), (plain >> shift & 0xFF) / 2) << shift;
+  }
   const std::wstring info = cans->InfoText();
   const std::wstring start =
       L"Dag: 1   Sv\u00e5righetsgrad: 2   Omg\u00e5ng: 1 / 8   Antal: 3   Synliga: 0   "

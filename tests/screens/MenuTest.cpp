@@ -56,6 +56,18 @@ TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
   EXPECT_EQ(menu->Update(), Scene::Stay);
 }
 
+TEST_F(MenuTest, TheDebugLineFollowsTheDayKeys) {
+  switches.debugMode = true;
+  profile.trainingDay = 3;
+  auto menu = Open<CMenu>();
+  for (const int key : {int{'I'}, Key::NumpadAdd, Key::NumpadAdd, Key::NumpadSubtract}) {
+    platform.PressKey(key);
+  }
+  DeliverInput();
+  EXPECT_EQ(profile.trainingDay, 4);
+  EXPECT_EQ(menu->DebugText(), L"Systemdag 4 (" + profile.Today() + L")");
+}
+
 TEST_F(MenuTest, TheBagAppearsWhenTheDayIsCompleteUntilTheDiplomaWasSeenToday) {
   profile.trainingDay = 5;
   profile.gameDays[Scene::Cans] = 5;
