@@ -22,11 +22,13 @@ screenshot "$shots/login.png"
 # The mouse: new profile, a name, the girl, OK.  The login window is at
 # (205, 85), the new-profile window at (200, 150).
 click "$window" 541 201
+settle
 screenshot "$shots/newprofile-empty.png"
 click "$window" 260 209
 type_text "$window" "Mia"
 click "$window" 307 277
 click "$window" 557 407
+settle
 [ -f $profiles/Mia.pro ] || fail "Mia was not created"
 [ "$(pro_line Mia 4)" = F ] || fail "Mia is not a girl"
 click "$window" 400 300  # Mia is the third row
@@ -65,7 +67,26 @@ sleep 1
 screenshot "$shots/menu-after-cans.png"
 # The other games are left for today: the question again, yes, then the login.
 press "$window" Escape Tab Return
+settle
+
+# The number test does not exist yet: its button leaves the login screen shown.
+click "$window" 541 408
 sleep 0.5
+kill -0 "$pid" || fail "the number-test button ended the program"
+screenshot "$shots/login-numbertest.png"
+
+# A name longer than the login list shows is cut as it is typed; a double
+# click on OK makes the profile once, and its second click (on the login's
+# number-test button at the same place) does nothing.
+click "$window" 541 201
+settle
+click "$window" 260 209
+type_text "$window" "Maximiliana-Charlotta von Wolkenstein-Rodenegg und Trostburg"
+xdotool mousemove --window "$window" $((557 + AREA_X)) $((407 + AREA_Y)) click --repeat 2 --delay 120 1
+sleep 0.5
+kill -0 "$pid" || fail "the double click on OK ended the program"
+[ -f "$profiles/Maximiliana-Char.pro" ] || fail "the long name was not cut to the list's width"
+screenshot "$shots/login-long-name.png"
 press "$window" Escape
 timeout 10 tail --pid="$pid" -f /dev/null
 wait "$pid" || fail "the program failed"

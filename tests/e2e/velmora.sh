@@ -49,6 +49,12 @@ press() {  # window key...
   sleep 0.3
 }
 
+# A new screen takes no click in its first half second (the second click of
+# a double click lands on nothing); wait for it as a person would.
+settle() {
+  sleep 0.6
+}
+
 type_text() {  # window text
   xdotool type --window "$1" --delay 60 "$2"
   sleep 0.3
