@@ -50,7 +50,8 @@ TEST_F(ShippedAssetsTest, EveryLanguageHasAllItsTextsAndItsTitlePicture) {
     std::vector<std::wstring> texts;
     std::wstring line;
     while (file.ReadLine(line)) texts.push_back(line);
-    ASSERT_EQ(texts.size(), 92u) << ToUtf8(languages.File(i));
+    // The credit line is the last text.
+    ASSERT_EQ(texts.size(), CSplash::kCreditText + 1u) << ToUtf8(languages.File(i));
     EXPECT_TRUE(CFileUtil::Exists(L"gfx\\splash\\" + texts[CSplash::kTitleText]))
         << ToUtf8(texts[CSplash::kTitleText]);
   }
