@@ -33,6 +33,7 @@ struct RuntimeBed {
   HeadlessPlatform platform;
   Switches switches;
   MainWindow window{platform.pointer, platform.clock};
-  SceneServices services{platform.services, window, switches};
+  SceneVisits visits{};
+  SceneServices services{platform.services, window, switches, visits};
   BackBuffer back;
 };

@@ -11,6 +11,7 @@ struct SceneTestBed {
   HeadlessPlatform platform;
   Switches switches;
   MainWindow window{platform.pointer, platform.clock};
-  SceneServices services{platform.services, window, switches};
+  SceneVisits visits{};
+  SceneServices services{platform.services, window, switches, visits};
   BackBuffer back;
 };

@@ -8,7 +8,10 @@ constexpr int kDemoProfileText = 50;
 }  // namespace
 
 CGameBase::CGameBase(const SceneServices& services)
-    : platform(services.platform), switches(services.switches), window(services.window) {
+    : platform(services.platform),
+      switches(services.switches),
+      window(services.window),
+      visits(services.visits) {
   targetRing.SetWindow(&window);
   startRing.SetWindow(&window);
 }
@@ -65,7 +68,7 @@ bool CGameBase::PlayIntro(SceneId id) {
   if (!profile || id < 0 || id >= Scene::kCount) return false;
   if (profile->name != profile->Text(kDemoProfileText)) return false;
   introSpeech = std::make_unique<IntroSpeech>(platform.audio, platform.clock);
-  const int visit = profile->visitCounts[id]++;
+  const int visit = visits[id]++;
   introSpeech->Prepare(id, profile->Language(), visit);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/IntroSpeech.h"
+#include "app/SceneArguments.h"
 #include "app/SceneId.h"
 #include "app/Switches.h"
 #include "app/TargetRing.h"
@@ -18,6 +19,7 @@ struct SceneServices {
   Platform& platform;
   MainWindow& window;
   const Switches& switches;
+  SceneVisits& visits;
 };
 
 // The base of every screen and training game. The frame loop holds one scene:
@@ -49,6 +51,10 @@ class CGameBase {
 
   // The scene this one asked for does not exist yet: stay and take input as before.
   void StayAfterRefusedRequest() { nextScene = Scene::Stay; }
+  // The frame loop hands a new scene, before Load, what the scene before it
+  // set in nextArguments.
+  void TakeArguments(const SceneArguments& handed) { arguments = handed; }
+  const SceneArguments& ArgumentsForNext() const { return nextArguments; }
 
   // Prepares the intro speech of scene id for the built-in guest profile.
   bool PlayIntro(SceneId id);
@@ -65,10 +71,13 @@ class CGameBase {
   cairo_t* backGraphics = nullptr;
   cairo_surface_t* backBitmap = nullptr;
   MainWindow& window;
+  SceneVisits& visits;
   Profile* profile = nullptr;
   std::unique_ptr<IntroSpeech> introSpeech;
   int cursorX = 0, cursorY = 0;
   TargetRing targetRing, startRing;
   SceneId nextScene = Scene::Stay;
+  SceneArguments arguments;      // handed to this scene
+  SceneArguments nextArguments;  // handed on with nextScene
   bool keyLatch = false;
 };

@@ -8,7 +8,7 @@ Program::Program(Platform& platform, const Switches& switches, SceneMaker makeSc
     : platform_(platform),
       switches_(switches),
       window_(platform.pointer, platform.clock),
-      services_{platform, window_, switches_},
+      services_{platform, window_, switches_, visits_},
       factory_(std::move(makeScene), services_),
       makeSplash_(std::move(makeSplash)),
       modeSwitcher_(platform.display) {}
@@ -20,7 +20,7 @@ Program::~Program() {
 int Program::Run() {
   StartUp();
   // Without an opening scene the program goes straight on to where the splash leads.
-  bool running = factory_.Current() != nullptr || SwitchTo(Scene::Login);
+  bool running = factory_.Current() != nullptr || SwitchTo(Scene::Login, {});
   platform_.display.ShowWindow();
   timer_.Reset();
   timer_.Start();
@@ -85,10 +85,10 @@ void Program::SelectDisplayMode() {
   windowed_ = true;
 }
 
-bool Program::SwitchTo(SceneId id) {
+bool Program::SwitchTo(SceneId id, const SceneArguments& arguments) {
   // The old scene may take a moment to store its progress.
   platform_.pointer.SetCursor(CursorShape::Wait);
-  switch (factory_.CreateScene(id)) {
+  switch (factory_.CreateScene(id, arguments)) {
     case SceneFactory::Outcome::NoScene:
       return false;
     case SceneFactory::Outcome::NotBuilt:
@@ -114,7 +114,10 @@ bool Program::Turn() {
   CGameBase* scene = factory_.Current();
   if (!scene) return true;
   const SceneId next = scene->Update();
-  if (next != Scene::Stay && !SwitchTo(next)) return false;
+  // A copy: the arguments belong to the scene that is about to go.
+  if (next != Scene::Stay && !SwitchTo(next, SceneArguments(scene->ArgumentsForNext()))) {
+    return false;
+  }
   if (factory_.Current() == scene) {
     scene->Draw();
     platform_.display.Present(backBuffer_.Bitmap());

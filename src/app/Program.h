@@ -32,7 +32,7 @@ class Program {
   void SelectDisplayMode();
   // Replaces the current scene by the scene of id. A scene that does not
   // exist yet leaves the current one in place; false when no scene is left.
-  bool SwitchTo(SceneId id);
+  bool SwitchTo(SceneId id, const SceneArguments& arguments);
   // One turn of the loop; false when the program is to end.
   bool Turn();
   void Pace(uint32_t turnStartMs);
@@ -41,6 +41,7 @@ class Program {
   Platform& platform_;
   Switches switches_;
   MainWindow window_;
+  SceneVisits visits_{};
   SceneServices services_;
   SceneFactory factory_;
   SplashMaker makeSplash_;

@@ -5,7 +5,7 @@
 SceneFactory::SceneFactory(SceneMaker maker, const SceneServices& services)
     : maker_(std::move(maker)), services_(services) {}
 
-SceneFactory::Outcome SceneFactory::CreateScene(SceneId id) {
+SceneFactory::Outcome SceneFactory::CreateScene(SceneId id, const SceneArguments& arguments) {
   if (id < 0 || id >= Scene::kCount) {
     DestroyCurrent();
     return Outcome::NoScene;
@@ -15,6 +15,7 @@ SceneFactory::Outcome SceneFactory::CreateScene(SceneId id) {
   // stored its progress.
   std::unique_ptr<CGameBase> scene = maker_(id, services_);
   if (!scene) return Outcome::NotBuilt;
+  scene->TakeArguments(arguments);
   DestroyCurrent();
   Adopt(std::move(scene));
   return Outcome::Built;

@@ -28,7 +28,8 @@ class SceneFactory {
   };
   // Replaces the current scene by a new scene of id, destroying the old one
   // before the new one becomes current.
-  Outcome CreateScene(SceneId id);
+  // The new scene takes the arguments before anything else.
+  Outcome CreateScene(SceneId id, const SceneArguments& arguments);
   // Makes scene current without the table (the splash).
   void Adopt(std::unique_ptr<CGameBase> scene);
   void DestroyCurrent();

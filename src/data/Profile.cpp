@@ -87,8 +87,6 @@ void Profile::Reset() {
 void Profile::ResetParts(bool fields, bool opt, bool stats) {
   if (fields) {
     ResetFields();
-    visitCounts.fill(0);
-    showDayLabel = 1;
     ChooseFolder();
   }
   if (opt) options.Reset();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneId.h"
 #include "data/LanguageTexts.h"
 #include "data/Options.h"
 #include "data/Statistics.h"
@@ -102,9 +101,6 @@ class Profile {
   int planDays = 25;
 
   // --- not stored ----------------------------------------------------------
-  // How often each scene was entered in this run.
-  std::array<int, Scene::kCount> visitCounts{};
-  int showDayLabel = 1;
   std::wstring profilesFolder;  // ends with a backslash
 
   LanguageTexts languageTexts;

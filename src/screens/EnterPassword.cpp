@@ -1,7 +1,6 @@
 #include "screens/EnterPassword.h"
 
 #include "data/Profile.h"
-#include "screens/AfterPassword.h"
 #include "screens/ScreenButtons.h"
 
 namespace {
@@ -46,11 +45,12 @@ int CEnterPassword::MouseDown(int, int x, int y) {
 void CEnterPassword::Confirm() {
   const std::wstring& typed = field.Text();
   if (typed.empty() || typed != profile->password) return;
-  if (afterPasswordScene == Scene::Login) {
+  if (arguments.afterPassword == Scene::Login) {
     profile->Delete(true, true, true);
     profile->Reset();
   }
-  nextScene = afterPasswordScene;
+  nextArguments = arguments;
+  nextScene = arguments.afterPassword;
 }
 
 int CEnterPassword::MouseMove(int, int x, int y) {

@@ -6,7 +6,8 @@
 // Asks for the password of the profile being opened or deleted on the login
 // screen. The right password, exactly as stored, leads on to the scene the
 // login screen chose (the menu, or back to the login screen after deleting
-// the profile); a wrong one is silently left in the field for correction.
+// the profile, as the login screen hands it on); a wrong one is silently left
+// in the field for correction.
 class CEnterPassword : public CFormScene {
  public:
   static constexpr int kCancelText = 72;

@@ -7,10 +7,7 @@
 #include "data/ProfileName.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
-#include "screens/AfterPassword.h"
 #include "screens/ScreenButtons.h"
-
-SceneId afterPasswordScene = Scene::Menu;
 
 namespace {
 
@@ -195,15 +192,16 @@ void CLogin::LogIn() {
   profile->ResetForLoading();
   profile->Load(true, true, true);
   profile->AdvanceDay();
+  nextArguments.showDayLabel = true;
   if (!profile->password.empty()) {
-    afterPasswordScene = Scene::Menu;
+    nextArguments.afterPassword = Scene::Menu;
     nextScene = Scene::EnterPassword;
     return;
   }
   if (profile->name == profile->Text(Profile::kDemoNameText)) {
     profile->options.sound = 0;
     profile->options.music = 0;
-    profile->visitCounts.fill(0);
+    visits.fill(0);
   }
   nextScene = Scene::Menu;
 }
@@ -216,7 +214,7 @@ void CLogin::DeleteSelected() {
   profile->ResetForLoading();
   profile->Load(true, true, true);
   if (!profile->password.empty()) {
-    afterPasswordScene = Scene::Login;
+    nextArguments.afterPassword = Scene::Login;
     nextScene = Scene::EnterPassword;
     return;
   }

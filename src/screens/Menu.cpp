@@ -83,6 +83,7 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   }
   if (profile->options.music) music.Play(0);
   PlayIntro(Scene::Menu);
+  showDayLabel = arguments.showDayLabel;
   dayLabelUntil = platform.clock.Milliseconds() + kDayLabelMs;
   return 1;
 }
@@ -108,9 +109,7 @@ SceneId CMenu::Update() {
   CGameBase::Update();
   for (Sprite& button : games) button.Update();
   bag.Update();
-  if (profile->showDayLabel && IsAfter(platform.clock.Milliseconds(), dayLabelUntil)) {
-    profile->showDayLabel = 0;
-  }
+  if (showDayLabel && IsAfter(platform.clock.Milliseconds(), dayLabelUntil)) showDayLabel = false;
   return nextScene;
 }
 
@@ -129,7 +128,7 @@ int CMenu::Draw() {
   optionsButton.Draw();
   if (dayComplete) bag.Draw();
   if (profile->options.extraframe) extraMarker.Draw();
-  if (profile->showDayLabel) dayLabel.DrawText();
+  if (showDayLabel) dayLabel.DrawText();
   return 1;
 }
 

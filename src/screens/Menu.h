@@ -50,5 +50,6 @@ class CMenu : public CGameBase {
   SoundSet music;
   bool dayComplete = false;
   bool debugOverlay = false;
+  bool showDayLabel = false;  // on the first visit after logging in
   uint32_t dayLabelUntil = 0;
 };

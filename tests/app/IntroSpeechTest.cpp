@@ -52,8 +52,8 @@ TEST_F(PlayIntroTest, CountsVisitsAndLoadsThatVisitsClips) {
     clipsPerVisit.push_back(scene.Speech()->Clips().Count());
   }
   EXPECT_EQ(clipsPerVisit, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
-  EXPECT_EQ(profile.visitCounts[Scene::Menu], 15);  // keeps counting past the last clip set
-  EXPECT_EQ(profile.visitCounts[Scene::Cans], 0);
+  EXPECT_EQ(visits[Scene::Menu], 15);  // keeps counting past the last clip set
+  EXPECT_EQ(visits[Scene::Cans], 0);
 }
 
 TEST_F(PlayIntroTest, OnlyTheDemoProfileWithAValidSceneGetsAnIntro) {
@@ -65,7 +65,7 @@ TEST_F(PlayIntroTest, OnlyTheDemoProfileWithAValidSceneGetsAnIntro) {
   profile.name = L"Anna";
   EXPECT_FALSE(scene.PlayIntro(Scene::Menu));
   EXPECT_EQ(scene.Speech(), nullptr);
-  EXPECT_EQ(profile.visitCounts[Scene::Menu], 0);
+  EXPECT_EQ(visits[Scene::Menu], 0);
 }
 
 class IntroTickTest : public PlayIntroTest {

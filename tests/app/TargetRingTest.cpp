@@ -42,7 +42,8 @@ class TargetRingTest : public testing::Test {
   HeadlessPlatform platform;
   Switches switches;
   MainWindow window{platform.pointer, platform.clock};
-  ClickRecorder scene{SceneServices{platform.services, window, switches}};
+  SceneVisits visits{};
+  ClickRecorder scene{SceneServices{platform.services, window, switches, visits}};
   std::array<Sprite, 3> targets;
   TargetRing ring;
 };

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "ProfileScreenTestBed.h"
-#include "screens/AfterPassword.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ class EnterPasswordTest : public testing::Test, protected ProfileScreenTestBed {
 };
 
 TEST_F(EnterPasswordTest, OnlyTheExactPasswordLeadsOn) {
-  afterPasswordScene = Scene::Menu;
-  auto scene = Open<CEnterPassword>();
+  auto scene = Open<CEnterPassword>({.afterPassword = Scene::Menu, .showDayLabel = true});
   EXPECT_EQ(TryPassword(*scene, ""), Scene::Stay);
   EXPECT_EQ(TryPassword(*scene, "secret"), Scene::Stay);
   for (int i = 0; i < 6; ++i) platform.PressKey(Key::Back);
@@ -41,11 +39,11 @@ TEST_F(EnterPasswordTest, OnlyTheExactPasswordLeadsOn) {
   DeliverInput();
   EXPECT_EQ(TryPassword(*scene, ""), Scene::Menu);
   EXPECT_TRUE(fs::exists("data/profiles/Lo.pro")) << "a login deletes nothing";
+  EXPECT_TRUE(scene->ArgumentsForNext().showDayLabel) << "handed on to the menu";
 }
 
 TEST_F(EnterPasswordTest, AfterADeletionTheRightPasswordDeletesTheProfile) {
-  afterPasswordScene = Scene::Login;
-  auto scene = Open<CEnterPassword>();
+  auto scene = Open<CEnterPassword>({.afterPassword = Scene::Login});
   EXPECT_EQ(TryPassword(*scene, "Secret"), Scene::Login);
   EXPECT_FALSE(fs::exists("data/profiles/Lo.pro"));
   EXPECT_FALSE(fs::exists("data/profiles/Lo.sta"));
@@ -53,8 +51,7 @@ TEST_F(EnterPasswordTest, AfterADeletionTheRightPasswordDeletesTheProfile) {
 }
 
 TEST_F(EnterPasswordTest, EnterConfirmsEscapeAndCancelGoBack) {
-  afterPasswordScene = Scene::Menu;
-  auto scene = Open<CEnterPassword>();
+  auto scene = Open<CEnterPassword>({.afterPassword = Scene::Menu});
   platform.TypeText("Secret");
   platform.PressKey(Key::Return);
   DeliverInput();

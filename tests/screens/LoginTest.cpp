@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "ProfileScreenTestBed.h"
-#include "screens/AfterPassword.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ TEST_F(LoginTest, LoggingInLoadsTheProfileAndGoesOnByItsPassword) {
   } cases[] = {{0, Scene::Menu, 0}, {1, Scene::Menu, 1}, {2, Scene::EnterPassword, 1}};
   for (const auto& c : cases) {
     profile.options.sound = 1;
-    profile.visitCounts[Scene::Cans] = 3;
+    visits[Scene::Cans] = 3;
     auto login = Open<CLogin>();
     ClickRow(*login, c.row);
     Press(*login, kLogIn);
@@ -86,9 +85,10 @@ TEST_F(LoginTest, LoggingInLoadsTheProfileAndGoesOnByItsPassword) {
     EXPECT_EQ(profile.trainingDay, 1) << c.row;
     EXPECT_EQ(profile.options.sound, c.sound) << c.row;
     EXPECT_EQ(profile.options.music, c.sound) << c.row;
-    EXPECT_EQ(profile.visitCounts[Scene::Cans], c.sound ? 3 : 0) << c.row;
+    EXPECT_EQ(visits[Scene::Cans], c.sound ? 3 : 0) << c.row;
+    EXPECT_EQ(login->ArgumentsForNext().afterPassword, Scene::Menu) << c.row;
+    EXPECT_TRUE(login->ArgumentsForNext().showDayLabel) << c.row;
   }
-  EXPECT_EQ(afterPasswordScene, Scene::Menu);
   EXPECT_EQ(profile.password, L"Secret");
 }
 
@@ -151,7 +151,7 @@ TEST_F(LoginTest, APasswordProtectedProfileIsDeletedOnlyThroughThePasswordScreen
   platform.dialogs.answers.push_back(true);
   Press(*login, kDelete);
   EXPECT_EQ(login->Update(), Scene::EnterPassword);
-  EXPECT_EQ(afterPasswordScene, Scene::Login);
+  EXPECT_EQ(login->ArgumentsForNext().afterPassword, Scene::Login);
   EXPECT_TRUE(fs::exists("data/profiles/Lo.pro"));
 }
 

@@ -56,6 +56,25 @@ TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
   EXPECT_EQ(menu->Update(), Scene::Stay);
 }
 
+TEST_F(MenuTest, TheDayLabelShowsForSixSecondsOnlyWhenTheLoginAsksForIt) {
+  const auto labelShown = [this](CMenu& menu) {
+    menu.Draw();
+    int white = 0;
+    for (int y = 5; y < 30; ++y) {
+      for (int x = 300; x < 500; ++x) white += PixelAt(back.Bitmap(), x, y) == 0xFFFFFFFFu;
+    }
+    return white > 20;
+  };
+  for (const bool afterLogin : {true, false}) {
+    auto menu = Open<CMenu>({.showDayLabel = afterLogin});
+    menu->Update();
+    EXPECT_EQ(labelShown(*menu), afterLogin);
+    platform.clock.Advance(CMenu::kDayLabelMs + 1);
+    menu->Update();
+    EXPECT_FALSE(labelShown(*menu));
+  }
+}
+
 TEST_F(MenuTest, TheDebugLineFollowsTheDayKeys) {
   switches.debugMode = true;
   profile.trainingDay = 3;

@@ -49,10 +49,11 @@ struct ProfileScreenTestBed : SceneTestBed {
     stored.Save(true, true, true);
   }
 
-  // Builds a scene and loads it on the test bed.
+  // Builds a scene, hands it the arguments and loads it on the test bed.
   template <typename Scene>
-  std::unique_ptr<Scene> Open() {
+  std::unique_ptr<Scene> Open(const SceneArguments& arguments = {}) {
     auto scene = std::make_unique<Scene>(services);
+    scene->TakeArguments(arguments);
     window.SetScene(scene.get());
     scene->Load(back.Graphics(), back.Bitmap(), &profile);
     return scene;
