@@ -17,7 +17,6 @@ constexpr int kPageButtonSize = 31;
 constexpr float kRowWidth = 244;
 constexpr float kPictureSize = 50;
 constexpr float kNameGap = 5;
-constexpr float kParkedX = 900;
 constexpr int kFirstButtonText = 52;
 constexpr int kEndText = 57;
 constexpr int kExportText = 58;
@@ -50,7 +49,7 @@ int CLogin::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   exportButton.SetPosition(wx + 248, wy + 357);
   ScreenButtons::LabelAbove(exportButton, profile->Text(kExportText));
   marker.LoadPicture(L"gfx\\login\\selected.png", back, true, 0);
-  marker.SetPosition(20, 610);
+  marker.visible = false;
 
   for (const std::wstring& name : ListedNames()) AddRow(name);
   LayOut();
@@ -105,20 +104,16 @@ void CLogin::LayOut() {
   const int first = page * kRowsPerPage;
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     Sprite& row = rows[i].sprite;
-    if (i >= first && i < first + kRowsPerPage) {
-      row.SetPosition(wx + 35, y);
-      row.SetHitBox(0, 0, kRowWidth, kPictureSize);
-      y += row.height + 10;
-    } else {
-      row.SetPosition(kParkedX, row.y);
-    }
+    // Rows of other pages are neither drawn nor clicked.
+    row.visible = i >= first && i < first + kRowsPerPage;
+    if (!row.visible) continue;
+    row.SetPosition(wx + 35, y);
+    row.SetHitBox(0, 0, kRowWidth, kPictureSize);
     row.SetTextPosition(row.x + row.width + kNameGap, row.y);
+    y += row.height + 10;
   }
-  if (first < static_cast<int>(rows.size())) {
-    Select(rows[first]);
-  } else {
-    marker.SetPosition(20, 610);
-  }
+  marker.visible = first < static_cast<int>(rows.size());
+  if (marker.visible) Select(rows[first]);
   FillTargetRing();
 }
 
@@ -155,7 +150,7 @@ std::vector<std::wstring> CLogin::RowNames() const {
 int CLogin::MouseDown(int, int x, int y) {
   const float px = static_cast<float>(x), py = static_cast<float>(y);
   for (const Row& row : rows) {
-    if (row.sprite.HitTest(px, py)) {
+    if (row.sprite.visible && row.sprite.HitTest(px, py)) {
       Select(row);
       return 1;
     }
@@ -273,6 +268,7 @@ int CLogin::MouseMove(int, int x, int y) {
                                        &buttons[4], &pageUp, &pageDown, &endButton, &exportButton},
                                       x, y);
   for (Row& row : rows) {
+    if (!row.sprite.visible) continue;
     over = row.sprite.HoverTest(static_cast<float>(x), static_cast<float>(y)) || over;
   }
   platform.pointer.SetCursor(over ? CursorShape::Hand : CursorShape::Arrow);
@@ -296,7 +292,7 @@ int CLogin::Draw() {
   marker.Draw();
   for (const Row& listed : rows) {
     const Sprite& row = listed.sprite;
-    if (row.x >= kParkedX) continue;
+    if (!row.visible) continue;
     row.Draw();
     row.DrawOutline(false);
     row.DrawText();

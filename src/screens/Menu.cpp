@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kGridX = 70, kGridY = 60, kGridGap = 55;
-constexpr float kParkedX = 810, kParkedY = 610;
 constexpr int kLastDay = 25;
 constexpr float kDebugLineY = 38;
 constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
@@ -29,7 +28,7 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   bag.SetPosition(800 - bag.width, 600 - bag.height);
   if (profile->options.extraframe) {
     extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, true, 0);
-    extraMarker.SetPosition(kParkedX, kParkedY);
+    extraMarker.visible = false;
   }
 
   float x = kGridX, y = kGridY;
@@ -134,13 +133,14 @@ int CMenu::Draw() {
 
 void CMenu::CentreMarkerOnPointer(int x, int y) {
   platform.pointer.SetCursor(CursorShape::Hand);
+  extraMarker.visible = true;
   extraMarker.SetPosition(x - extraMarker.width / 2, y - extraMarker.height / 2);
 }
 
 int CMenu::MouseMove(int, int x, int y) {
   const float px = static_cast<float>(x), py = static_cast<float>(y);
   platform.pointer.SetCursor(CursorShape::Arrow);
-  extraMarker.SetPosition(kParkedX, kParkedY);
+  extraMarker.visible = false;
   stopButton.hovered = optionsButton.hovered = 0;
   for (Sprite& button : games) button.hovered = 0;
   if ((profile->options.usestop && stopButton.HoverTest(px, py)) ||

@@ -31,7 +31,7 @@ class LoginTest : public testing::Test, protected ProfileScreenTestBed {
   void PageUp(CLogin& login) { login.MouseDown(0, kWx + 110 + 15, kWy + 355 + 15); }
 };
 
-TEST_F(LoginTest, WithoutProfilesTheMarkerIsParkedAndLogInUsesTheProfileInMemory) {
+TEST_F(LoginTest, WithoutProfilesLogInUsesTheProfileInMemory) {
   auto login = Open<CLogin>();
   EXPECT_TRUE(login->RowNames().empty());
   Press(*login, kLogIn);
