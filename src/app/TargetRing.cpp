@@ -73,3 +73,9 @@ void TargetRing::Tick() {
   Next();
   nextStepAt_ = now + stepIntervalMs_;
 }
+
+void TargetRing::RestartScan() {
+  if (stepIntervalMs_ == 0) return;
+  Select(0, true);
+  nextStepAt_ = ProcessClock().Milliseconds() + stepIntervalMs_;
+}

@@ -28,6 +28,9 @@ class TargetRing {
   void Remove(const Sprite* target);
   // Steps when the automatic interval has passed.
   void Tick();
+  // Automatic stepping starts over: the pointer goes to the first target,
+  // which keeps it a full interval. Nothing without automatic stepping.
+  void RestartScan();
 
   bool aimTop = false;
   bool aimBottom = false;  // wins over aimTop

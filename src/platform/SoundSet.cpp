@@ -46,12 +46,15 @@ void SoundSet::Play(int index) {
   Send(L"Play " + path, audio_.Play(path));
 }
 
-void SoundSet::PlayNext() {
+int SoundSet::PlayNext() {
   if (cursor_ >= Count()) {
     if (shuffle_) files_.Shuffle();
     cursor_ = 0;
   }
+  // Measured before it starts, so Play stays the last request.
+  const int length = Length(cursor_);
   Play(cursor_++);
+  return length;
 }
 
 void SoundSet::Shuffle() {

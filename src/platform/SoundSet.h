@@ -28,8 +28,9 @@ class SoundSet {
   // Plays file index from its start; an index outside the set plays nothing.
   void Play(int index);
   // Plays the next file in order; after the last one it starts over, in a new
-  // order when the set is shuffled.
-  void PlayNext();
+  // order when the set is shuffled. Returns the length of the file it played,
+  // so a caller can wait for its end (0 when nothing could play).
+  int PlayNext();
   bool AllPlayed() const { return cursor_ >= files_.Count(); }
   // Shuffles the files now and again each time PlayNext starts over.
   void Shuffle();
@@ -40,7 +41,8 @@ class SoundSet {
   void Seek(int milliseconds, int index);
   // Milliseconds; 0 for an index outside the set or a file that did not open.
   int Length(int index);
-  // The length of the file PlayNext will play.
+  // The length of the file PlayNext will play while not AllPlayed; 0 after
+  // that, since PlayNext first starts over.
   int LengthOfCurrent() { return Length(cursor_); }
 
   int Count() const { return files_.Count(); }

@@ -222,11 +222,10 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
   trial_.clicked.push_back(itemNumber);
   trial_.clickMs.push_back(Now() - responseStartedAt_);
   if (sequence[sequencePos] != itemNumber) {
-    const Sprite* expected = Item(sequence[sequencePos]);
+    hud.MarkCorrect(DueItem());
     LogTrial(TrialRecord::Result::Wrong);
     TrialWrong();
     wrongSound.Play(0);
-    if (expected) hud.MarkCorrect(*expected);
     phase = kAfterWrong;
     phaseDeadline = Now() + kVerdictMs;
     return false;
@@ -326,7 +325,14 @@ void CTrainingGame::TrackPointer() {
 }
 
 TargetRing* CTrainingGame::SteppedRing() {
-  return phase == kWaitForStart ? &startRing : &targetRing;
+  // A switch user's pointer walks only while a click is awaited: never over
+  // the demonstration or a verdict.
+  if (phase == kWaitForStart) return &startRing;
+  return phase == kRespond ? &targetRing : nullptr;
+}
+
+const Sprite* CTrainingGame::DueItem() const {
+  return sequencePos < sequence.size() ? Item(sequence[sequencePos]) : nullptr;
 }
 
 // --- the phases --------------------------------------------------------------
@@ -418,6 +424,7 @@ void CTrainingGame::StartResponse() {
   responseDeadline = now + kResponseMs;
   responseStartedAt_ = now;
   speech[kYourTurn]->Play(0);
+  targetRing.RestartScan();
   sequencePos = 0;
   phase = kRespond;
 }
@@ -433,6 +440,7 @@ void CTrainingGame::StepResponse() {
 }
 
 void CTrainingGame::TimeOut() {
+  hud.MarkCorrect(DueItem());
   LogTrial(TrialRecord::Result::TimeOut);
   TrialWrong();
   wrongSound.Play(0);
@@ -442,16 +450,14 @@ void CTrainingGame::TimeOut() {
 
 void CTrainingGame::StepPraise() {
   const uint32_t now = Now();
-  const auto length = static_cast<uint32_t>(praiseSpeech.LengthOfCurrent());
+  const auto length = static_cast<uint32_t>(praiseSpeech.PlayNext());
   StartHelp(now + length);
   phaseDeadline = now + length + kAfterPraiseMs;
-  praiseSpeech.PlayNext();
   phase = kCoin;
 }
 
 void CTrainingGame::StepCoin() {
-  phaseDeadline = Now() + static_cast<uint32_t>(coinSounds.LengthOfCurrent()) + kAfterCoinMs;
-  coinSounds.PlayNext();
+  phaseDeadline = Now() + static_cast<uint32_t>(coinSounds.PlayNext()) + kAfterCoinMs;
   ++coins;
   phase = kNext;
 }
@@ -481,10 +487,9 @@ void CTrainingGame::StepBag() {
 void CTrainingGame::StepAfterWrong() {
   const uint32_t now = Now();
   if (round < roundCount) {
-    const auto length = static_cast<uint32_t>(speech[kEncourage]->LengthOfCurrent());
+    const auto length = static_cast<uint32_t>(speech[kEncourage]->PlayNext());
     phaseDeadline = now + length + kAfterEncouragementMs;
     StartHelp(now + length);
-    speech[kEncourage]->PlayNext();
   }
   phase = kNext;
 }

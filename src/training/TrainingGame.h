@@ -117,6 +117,8 @@ class CTrainingGame : public CGameBase {
   int GameDay() const;
 
   TargetRing* SteppedRing() override;
+  // The sprite of the item the trainee was to click next; nullptr when none is due.
+  const Sprite* DueItem() const;
 
   const int gameIndex;
   const std::wstring folder;

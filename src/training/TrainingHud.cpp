@@ -50,6 +50,7 @@ void TrainingHud::Load(cairo_t* back, const Options& options, int direction) {
   }
   showCorrectMarker.LoadFrameSequence(L"gfx\\interface\\showcorrect*.png", back, true, 500);
   showCorrectMarker.StartAnimation(true, false, false, 0, 1);
+  showCorrectMarker.visible = false;  // until a verdict places it
   if (options.extraframe) {
     extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, true, 0);
     extraMarker.SetPosition(kParkedX, kParkedY);
@@ -99,9 +100,11 @@ void TrainingHud::StepHelp(bool helpRunning) {
   showCorrectMarker.Update();
 }
 
-void TrainingHud::MarkCorrect(const Sprite& item) {
-  showCorrectMarker.SetPosition(item.CenterX() - showCorrectMarker.width / 2,
-                                item.CenterY() - showCorrectMarker.height / 2);
+void TrainingHud::MarkCorrect(const Sprite* item) {
+  showCorrectMarker.visible = item != nullptr;
+  if (!item) return;
+  showCorrectMarker.SetPosition(item->CenterX() - showCorrectMarker.width / 2,
+                                item->CenterY() - showCorrectMarker.height / 2);
 }
 
 void TrainingHud::Draw(const HudState& state, const Options& options) const {

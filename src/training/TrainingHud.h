@@ -38,8 +38,9 @@ struct TrainingHud {
   void StartHelpAnimation();
   // Advances the help animation while it runs, else rests it; advances the marker.
   void StepHelp(bool helpRunning);
-  // Centres the show-correct marker on a sprite.
-  void MarkCorrect(const Sprite& item);
+  // Centres the show-correct marker on the item that was due; without one
+  // (nullptr) the marker stays hidden, so it never points at a stale place.
+  void MarkCorrect(const Sprite* item);
   bool BagBusy() const { return bag.visible || bagMoney.visible; }
   // The coin total written on the bag, centred on its label.
   void ShowBalance(int coinBalance);

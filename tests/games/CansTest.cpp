@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -262,6 +264,164 @@ TEST_F(CansTest, TheDemonstrationLightsTheCansInTimeAfterTheInstruction) {
   EXPECT_NEAR(static_cast<double>(lit[2]), 9000, 80);
   EXPECT_NEAR(static_cast<double>(platform.clock.now - started), 10800, 80);
   EXPECT_EQ(PlaysOf(L"speech\\english\\cans\\instructionf.wav"), 1);
+}
+
+// A switch user's pointer walks over the cans only in the response, from the
+// first can on as soon as it begins, and over the start ring between trials;
+// it holds still while the cans are being shown and through the verdict.
+// Scanning faster than the demonstration and slower than it.
+TEST_F(CansTest, OneSwitchScanningWalksOnlyWhenAClickIsAwaited) {
+  using Warp = std::pair<int, int>;
+  for (const int scanSeconds : {1, 12}) {
+    profile.options.onecontact = 1;
+    profile.options.scantime = scanSeconds;
+    profile.options.usestop = 0;
+    auto cans = Start();
+    // The ring's places: the shown cans from left to right, top shelf first.
+    const auto ringNow = [&] {
+      std::vector<Warp> centres;
+      for (const int item : cans->Sequence()) {
+        const Sprite& can = *cans->Item(item);
+        centres.emplace_back(static_cast<int>(can.CenterX()), static_cast<int>(can.CenterY()));
+      }
+      std::sort(centres.begin(), centres.end(), [](Warp a, Warp b) {
+        return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+      });
+      return centres;
+    };
+    platform.PressKey(Key::Return);
+    std::vector<Warp> inResponse, outOfTurn, ring;
+    uint64_t responseAt = 0, firstStepAt = 0;
+    bool judged = false;
+    for (int frame = 0; frame < 10000 && !(judged && cans->Phase() == CTrainingGame::kWaitForStart);
+         ++frame) {
+      const int before = cans->Phase();
+      const size_t seen = platform.pointer.warps.size();
+      bot->Frame();
+      const int after = cans->Phase();
+      judged = judged || after == CTrainingGame::kAfterWrong;
+      if (after == CTrainingGame::kRespond && ring.empty()) {
+        ring = ringNow();
+        responseAt = platform.clock.now;
+      }
+      const bool response = before == CTrainingGame::kRespond || after == CTrainingGame::kRespond;
+      if (response && firstStepAt == 0 && platform.pointer.warps.size() > seen) {
+        firstStepAt = platform.clock.now;
+      }
+      if (before == CTrainingGame::kWaitForStart) continue;  // the start ring's turn
+      auto& into = response ? inResponse : outOfTurn;
+      into.insert(into.end(), platform.pointer.warps.begin() + static_cast<long>(seen),
+                  platform.pointer.warps.end());
+    }
+    const std::string what = "every " + std::to_string(scanSeconds) + " s";
+    ASSERT_TRUE(judged) << what << ": the response timed out";
+    EXPECT_EQ(outOfTurn.size(), 0u) << what << ": steps over the demonstration or the verdict";
+    EXPECT_LE(firstStepAt - responseAt, TraineeBot::kFrameMs) << what << ": the scan starts late";
+    ASSERT_GE(inResponse.size(), ring.size() + 1) << what;
+    for (size_t i = 0; i <= ring.size(); ++i) {
+      EXPECT_EQ(inResponse[i], ring[i % ring.size()]) << what << ", step " << i;
+    }
+
+    const size_t seen = platform.pointer.warps.size();
+    bot->RunUntil([] { return false; }, static_cast<uint32_t>(scanSeconds) * 1000 + 20);
+    EXPECT_GT(platform.pointer.warps.size(), seen) << what << ": the start ring steps";
+  }
+}
+
+// Each wait after praise, a coin or encouragement lasts as long as the clip
+// that plays, also once a set has played all its clips and starts over.
+TEST_F(CansTest, SpeechWaitsLastAsLongAsTheClipThatPlays) {
+  const struct {
+    const char* file;
+    int ms;
+  } clips[] = {{"speech/english/rewards/great.wav", 1500},
+               {"speech/english/rewards/well.wav", 2600},
+               {"sfx/coin1.wav", 300},
+               {"sfx/coin2.wav", 700},
+               {"speech/english/wrong/again.wav", 1200},
+               {"speech/english/wrong/nearly.wav", 3100}};
+  for (const auto& clip : clips) {
+    folder.Write(clip.file);
+    std::wstring path(clip.file, clip.file + std::strlen(clip.file));
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    platform.audio.lengths[path] = clip.ms;
+  }
+  const auto played = [&](const std::wstring& folderPath) {
+    for (const auto& call : platform.audio.calls) {
+      if (call.op == RecordingAudio::Op::Play && call.path.starts_with(folderPath)) return call;
+    }
+    ADD_FAILURE() << "nothing played from " << std::string(folderPath.begin(), folderPath.end());
+    return RecordingAudio::Call{};
+  };
+  // Waits end on the first 10 ms frame after their deadline.
+  const auto expectWait = [&](uint64_t from, uint64_t to, const RecordingAudio::Call& clip,
+                              int pauseMs, const std::string& what) {
+    const int over = static_cast<int>(to - from) - platform.audio.lengths.at(clip.path) - pauseMs;
+    EXPECT_TRUE(over > 0 && over <= 10) << what << ": " << over << " ms over the clip";
+  };
+
+  profile.roundsPerGame = 8;
+  auto cans = Start();
+  for (int trial = 1; trial <= 6; ++trial) {
+    const bool right = trial <= 3;  // three of each, over sets of two clips
+    platform.audio.calls.clear();
+    bot->PlayTrial(right ? Answer::Right : Answer::Wrong);
+    const std::string what = "trial " + std::to_string(trial);
+    if (right) {
+      const auto praise = played(L"speech\\english\\rewards\\");
+      const auto coin = played(L"sfx\\coin");
+      expectWait(praise.at, coin.at, praise, 500, what + ", praise to coin");
+      expectWait(coin.at, platform.clock.now, coin, 1000, what + ", coin to start");
+    } else {
+      const auto encouragement = played(L"speech\\english\\wrong\\");
+      expectWait(encouragement.at, platform.clock.now, encouragement, 2000,
+                 what + ", encouragement to start");
+    }
+  }
+}
+
+// After a verdict the marker points at the can that was due: the one expected
+// after a wrong click, or the next one after a time-out; nowhere else.
+TEST_F(CansTest, TheShowCorrectMarkerSitsOnTheCanThatWasDue) {
+  profile.options.showcorrect = 1;
+  constexpr int kMarker = 30;
+  constexpr uint32_t kMarkerBlue = 0xFF0000FF;
+  WritePicture(folder, "gfx/interface/showcorrect0.png", kMarker, kMarker, 0, 0, 1);
+  WritePicture(folder, "gfx/cans/background.png", 800, 600, 1, 1, 1);
+  auto cans = Start();
+
+  const struct {
+    const char* what;
+    int rightCans;
+    bool wrongClick;
+  } cases[] = {{"the run's first time-out", 0, false},
+               {"a wrong click", 0, true},
+               {"a time-out after one right can", 1, false}};
+  for (const auto& c : cases) {
+    bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kWaitForStart; });
+    platform.PressKey(Key::Return);
+    bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kRespond; });
+    const std::vector<int> sequence = cans->Sequence();
+    for (int i = 0; i < c.rightCans; ++i) bot->ClickOn(*cans->Item(sequence[i]));
+    if (c.wrongClick) bot->ClickOn(*cans->Item(sequence.back()));
+    ASSERT_TRUE(bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kAfterWrong; }))
+        << c.what;
+    cans->Draw();
+
+    int left = 800, top = 600, right = -1, bottom = -1;
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        if (PixelAt(back.Bitmap(), x, y) != kMarkerBlue) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    const Sprite& due = *cans->Item(sequence[static_cast<size_t>(c.rightCans)]);
+    EXPECT_EQ(right - left + 1, kMarker) << c.what << ": one marker";
+    EXPECT_EQ(bottom - top + 1, kMarker) << c.what << ": one marker";
+    EXPECT_NEAR((left + right + 1) / 2.0, due.CenterX(), 1) << c.what;
+    EXPECT_NEAR((top + bottom + 1) / 2.0, due.CenterY(), 1) << c.what;
+  }
 }
 
 TEST_F(CansTest, StopOnlyBeforeTheStartAndOnlyAfterYes) {

@@ -133,6 +133,24 @@ TEST_F(SoundSetTest, LengthOfCurrentIsTheFileThatPlayNextPlays) {
   EXPECT_EQ(lengths, (std::vector<int>{100, 200, 300, 0}));
 }
 
+// Speech waits rest on this length, also after the set has started over (in a
+// fresh order when shuffled).
+TEST_F(SoundSetTest, PlayNextReportsTheLengthOfTheFileItPlaysPassAfterPass) {
+  audio.lengths = {{L"sfx\\a.wav", 100}, {L"sfx\\b.wav", 200}, {L"sfx\\c.wav", 300}};
+  std::srand(3);
+  for (const bool shuffled : {false, true}) {
+    SoundSet set(audio);
+    OpenThree(set);
+    if (shuffled) set.Shuffle();
+    audio.calls.clear();
+    std::vector<int> reported, played;
+    for (int i = 0; i < 3 * set.Count() + 1; ++i) reported.push_back(set.PlayNext());
+    for (const auto& path : audio.PathsOf(Op::Play)) played.push_back(audio.lengths.at(path));
+    EXPECT_EQ(reported, played) << (shuffled ? "shuffled" : "in order");
+    EXPECT_EQ(set.Command(), L"Play " + audio.PathsOf(Op::Play).back());
+  }
+}
+
 TEST_F(SoundSetTest, CloseAllEmptiesTheSetSoPlayDoesNothing) {
   SoundSet set(audio);
   OpenThree(set);
