@@ -2,11 +2,6 @@
 
 #include "data/Profile.h"
 
-namespace {
-// The demo profile, named by language text 50, is the only one given intro speech.
-constexpr int kDemoProfileText = 50;
-}  // namespace
-
 CGameBase::CGameBase(const SceneServices& services)
     : platform(services.platform),
       switches(services.switches),
@@ -66,7 +61,7 @@ int CGameBase::TextInput(const std::string&) {
 
 bool CGameBase::PlayIntro(SceneId id) {
   if (!profile || id < 0 || id >= Scene::kCount) return false;
-  if (profile->name != profile->Text(kDemoProfileText)) return false;
+  if (profile->name != profile->Text(TextId::DemoProfile)) return false;
   introSpeech = std::make_unique<IntroSpeech>(platform.audio, platform.clock);
   const int visit = visits[id]++;
   introSpeech->Prepare(id, profile->Language(), visit);

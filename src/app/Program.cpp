@@ -50,26 +50,25 @@ void Program::StartUp() {
 void Program::WriteBuiltInProfiles() {
   profile_.level = L"2";
   profile_.roundsPerGame = 9;
-  profile_.name = profile_.Text(Profile::kDemoNameText);
+  profile_.name = profile_.Text(TextId::DemoProfile);
   profile_.AdvanceDay();
   profile_.Save(true, true, true);
-  profile_.name = profile_.Text(Profile::kGuestNameText);
+  profile_.name = profile_.Text(TextId::GuestProfile);
   profile_.Save(true, true, true);
 }
 
 // The questions and file choosers answer in the user's language, where the
 // language file has the words.
 void Program::TranslateDialogs() {
-  constexpr int kYesText = 89, kNoText = 90, kOkText = 91, kCancelText = 72;
   DialogWords words;
-  auto take = [this](std::wstring& word, int id) {
+  auto take = [this](std::wstring& word, TextId id) {
     const std::wstring text = profile_.Text(id);
     if (!text.empty() && text != LanguageTexts::kMissing) word = text;
   };
-  take(words.yes, kYesText);
-  take(words.no, kNoText);
-  take(words.ok, kOkText);
-  take(words.cancel, kCancelText);
+  take(words.yes, TextId::Yes);
+  take(words.no, TextId::No);
+  take(words.ok, TextId::Ok);
+  take(words.cancel, TextId::Cancel);
   platform_.dialogs.SetWords(words);
 }
 

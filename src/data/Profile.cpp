@@ -142,8 +142,8 @@ void Profile::ChooseFolder() {
       std::error_code error;
       std::filesystem::create_directories(*documents, error);
       const std::wstring perUser =
-          FromUtf8(documents->string()) + L"\\" + Text(kProgramNameText) + L"\\";
-      if (ProfileName::StaysInFolder(Text(kProgramNameText)) && MakeFolder(perUser)) {
+          FromUtf8(documents->string()) + L"\\" + Text(TextId::ProgramName) + L"\\";
+      if (ProfileName::StaysInFolder(Text(TextId::ProgramName)) && MakeFolder(perUser)) {
         folder = perUser;
       }
     }
@@ -159,7 +159,7 @@ std::wstring Profile::FilePath(const std::wstring& extension) const {
 }
 
 bool Profile::IsBuiltInName(const std::wstring& candidate) const {
-  return candidate == Text(kDemoNameText) || candidate == Text(kGuestNameText);
+  return candidate == Text(TextId::DemoProfile) || candidate == Text(TextId::GuestProfile);
 }
 
 bool Profile::Load(bool pro, bool opt, bool sta) {

@@ -8,6 +8,7 @@
 #include "data/LanguageTexts.h"
 #include "data/Options.h"
 #include "data/Statistics.h"
+#include "data/TextId.h"
 
 // Where one sticker of a diploma sits; the index in a diploma's list is the
 // sticker's number.
@@ -32,17 +33,14 @@ class Profile {
   static constexpr int kStoredDates = 25;
   static constexpr int kMostTrainingDays = 25;
   static constexpr int kDiplomas = 5;
-  static constexpr int kGhostHouse = 6;       // the one game played backward from the start
-  static constexpr int kDemoNameText = 50;    // the built-in demo profile
-  static constexpr int kGuestNameText = 51;   // the built-in guest profile
-  static constexpr int kProgramNameText = 0;  // names the per-user profiles folder
+  static constexpr int kGhostHouse = 6;  // the one game played backward from the start
 
   // Loads the language texts from the working folder, then Reset.
   Profile();
 
   // --- language ------------------------------------------------------------
   // The language text with the given id; "TEXT ID MISSING" when there is none.
-  std::wstring Text(int id) const { return languageTexts.Text(id); }
+  std::wstring Text(TextId id) const { return languageTexts.Text(static_cast<int>(id)); }
   // Folder name of the current language under speech\ ("english").
   const std::wstring& Language() const { return languageTexts.Language(); }
 

@@ -16,7 +16,7 @@ int CEnterPassword::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* traine
   const float bx = background.x, by = background.y;
 
   ScreenButtons::MakeArea(cancelButton, back, bx + 260, by + 45, kButtonSize);
-  cancelButton.SetLabel(profile->Text(kCancelText), ScreenButtons::kLabelPixels);
+  cancelButton.SetLabel(profile->Text(TextId::Cancel), ScreenButtons::kLabelPixels);
   cancelButton.SetTextPosition(400 - cancelButton.captionWidth / 2, kLabelY);
   ScreenButtons::MakeArea(okButton, back, bx + 325, by + 45, kButtonSize);
   okButton.SetLabel(L"OK", ScreenButtons::kLabelPixels);
@@ -26,7 +26,7 @@ int CEnterPassword::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* traine
   prompt.SetSurface(back);
   prompt.SetFont(20, 0);
   prompt.SetTextColor(0xFFFFFFFF);
-  prompt.SetText(profile->Text(kPromptText));
+  prompt.SetText(profile->Text(TextId::PasswordPrompt));
   prompt.SetTextPosition(bx + 70, fieldY - prompt.captionHeight);
   field.SetBounds(static_cast<int>(bx + 70), static_cast<int>(fieldY), 125, 25);
   AddField(field);

@@ -10,9 +10,6 @@
 // in the field for correction.
 class CEnterPassword : public CFormScene {
  public:
-  static constexpr int kCancelText = 72;
-  static constexpr int kPromptText = 60;
-
   explicit CEnterPassword(const SceneServices& services) : CFormScene(services) {}
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;
   int Draw() override;

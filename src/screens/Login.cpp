@@ -17,9 +17,6 @@ constexpr int kPageButtonSize = 31;
 constexpr float kRowWidth = 244;
 constexpr float kPictureSize = 50;
 constexpr float kNameGap = 5;
-constexpr int kFirstButtonText = 52;
-constexpr int kEndText = 57;
-constexpr int kExportText = 58;
 constexpr uint32_t kBlack = 0xFF000000;
 
 constexpr const wchar_t* kProfileFileExtensions[] = {L".pro", L".opt", L".sta", L".png", L".0dp",
@@ -38,16 +35,16 @@ int CLogin::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
 
   for (int i = 0; i < kButtons; ++i) {
     ScreenButtons::MakeArea(buttons[i], back, wx + 309, wy + 20 + kButtonSpacing * i, kButtonSize);
-    ScreenButtons::LabelAbove(buttons[i], profile->Text(kFirstButtonText + i));
+    ScreenButtons::LabelAbove(buttons[i], profile->Text(Nth(TextId::LogIn, i)));
   }
   ScreenButtons::MakeArea(pageUp, back, wx + 110, wy + 355, kPageButtonSize);
   ScreenButtons::MakeArea(pageDown, back, wx + 162, wy + 355, kPageButtonSize);
   endButton.LoadPicture(L"gfx\\login\\end.png", back, true, 0);
   endButton.SetPosition(wx + 28, wy + 357);
-  ScreenButtons::LabelAbove(endButton, profile->Text(kEndText));
+  ScreenButtons::LabelAbove(endButton, profile->Text(TextId::Quit));
   exportButton.LoadPicture(L"gfx\\login\\saveas.png", back, true, 0);
   exportButton.SetPosition(wx + 248, wy + 357);
-  ScreenButtons::LabelAbove(exportButton, profile->Text(kExportText));
+  ScreenButtons::LabelAbove(exportButton, profile->Text(TextId::ExportProfiles));
   marker.LoadPicture(L"gfx\\login\\selected.png", back, true, 0);
   marker.visible = false;
 
@@ -193,7 +190,7 @@ void CLogin::LogIn() {
     nextScene = Scene::EnterPassword;
     return;
   }
-  if (profile->name == profile->Text(Profile::kDemoNameText)) {
+  if (profile->name == profile->Text(TextId::DemoProfile)) {
     profile->options.sound = 0;
     profile->options.music = 0;
     visits.fill(0);
@@ -204,7 +201,7 @@ void CLogin::LogIn() {
 void CLogin::DeleteSelected() {
   const std::wstring name = profile->name;
   if (profile->IsBuiltInName(name) || !FindRow(name)) return;
-  const std::wstring question = profile->Text(kDeleteQuestionText) + L" " + name + L"?";
+  const std::wstring question = profile->Text(TextId::DeleteQuestion) + L" " + name + L"?";
   if (!platform.dialogs.AskYesNo(question, question)) return;
   profile->ResetForLoading();
   profile->Load(true, true, true);
@@ -226,7 +223,7 @@ void CLogin::ChangePicture() {
   Row* row = FindRow(name);
   if (profile->IsBuiltInName(name) || !row) return;
   const auto chosen = platform.dialogs.ChooseFileToOpen(
-      profile->Text(kFirstButtonText + kNewPicture),
+      profile->Text(TextId::NewPicture),
       {{L"Pictures", L"*.png *.jpg *.jpeg *.bmp"}, {L"Bitmap", L"*.bmp"}, {L"Jpeg", L"*.jpg"}});
   if (!chosen) return;
 
@@ -248,8 +245,8 @@ void CLogin::ChangePicture() {
 }
 
 void CLogin::ExportProfiles() {
-  const auto chosen = platform.dialogs.ChooseFileToSave(profile->Text(kExportText), L"export.pro",
-                                                        {{L"Profiles", L"*.pro"}});
+  const auto chosen = platform.dialogs.ChooseFileToSave(profile->Text(TextId::ExportProfiles),
+                                                        L"export.pro", {{L"Profiles", L"*.pro"}});
   if (!chosen) return;
   const std::filesystem::path target = chosen->parent_path();
   for (const std::wstring& name : ListedNames()) {

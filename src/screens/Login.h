@@ -15,7 +15,6 @@
 class CLogin : public CGameBase {
  public:
   static constexpr int kRowsPerPage = 5;
-  static constexpr int kDeleteQuestionText = 78;
 
   explicit CLogin(const SceneServices& services);
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;

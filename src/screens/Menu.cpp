@@ -54,7 +54,7 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   dayLabel.SetSurface(back);
   dayLabel.SetFont(24, 0);
   dayLabel.SetTextColor(kWhite);
-  dayLabel.SetText(profile->Text(kDayText) + std::to_wstring(profile->trainingDay));
+  dayLabel.SetText(profile->Text(TextId::DayPrefix) + std::to_wstring(profile->trainingDay));
   dayLabel.CenterTextInWidth(800);
   dayLabel.SetTextPosition(dayLabel.captionX, 5);
   const int day = profile->trainingDay;
@@ -186,7 +186,9 @@ void CMenu::StopTraining() {
     if (Enabled(g) && profile->gameDays[g] < reached) allCaughtUp = false;
   }
   if (!allCaughtUp) {
-    if (!platform.dialogs.AskYesNo(profile->Text(kStopQuestionText), profile->Text(0))) return;
+    if (!platform.dialogs.AskYesNo(profile->Text(TextId::StopDayQuestion),
+                                   profile->Text(TextId::ProgramName)))
+      return;
     for (int g = 1; g <= kGames; ++g) profile->gameDays[g] = reached;
     profile->Save(true, false, false);
   }

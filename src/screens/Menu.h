@@ -15,8 +15,6 @@ class CMenu : public CGameBase {
   static constexpr int kGames = 9;
   static constexpr uint32_t kDayLabelMs = 6000;
   static constexpr uint32_t kBackground = 0xFF4069B0;
-  static constexpr int kDayText = 24;
-  static constexpr int kStopQuestionText = 88;
 
   explicit CMenu(const SceneServices& services);
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;

@@ -26,7 +26,7 @@ int CNewProfile::Choice::HitIndex(float x, float y) const {
 }
 
 void CNewProfile::MakeChoiceButton(Sprite& button, const std::wstring& name, float x, float y,
-                                   int text) {
+                                   TextId text) {
   button.SetSurface(backGraphics);
   button.LoadPicture(L"gfx\\newprofile\\" + name + L"0.png", backGraphics, true, 0);
   button.LoadPicture(L"gfx\\newprofile\\" + name + L"1.png", backGraphics, true, 0);
@@ -47,23 +47,23 @@ int CNewProfile::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) 
   for (int i = 0; i < 3; ++i) {
     const std::wstring number = std::to_wstring(i + 1);
     MakeChoiceButton(levels.buttons[i], L"lev" + number + L"btn", bx + 15 + 65 * i, by + 165,
-                     61 + i);
+                     Nth(TextId::FirstLevel, i));
     MakeChoiceButton(rounds.buttons[i], std::to_wstring(8 + i) + L"rounds", bx + 15 + 65 * i,
-                     by + 230, 64 + i);
+                     by + 230, Nth(TextId::FirstRounds, i));
     MakeChoiceButton(weeks.buttons[i], std::to_wstring(3 + i) + L"weeks", bx + 210 + 60 * i,
-                     by + 100, 69 + i);
+                     by + 100, Nth(TextId::FirstPlanLength, i));
   }
-  MakeChoiceButton(boy, L"boybtn", bx + 15, by + 100, 68);
-  MakeChoiceButton(girl, L"girlbtn", bx + 80, by + 100, 67);
+  MakeChoiceButton(boy, L"boybtn", bx + 15, by + 100, TextId::Boy);
+  MakeChoiceButton(girl, L"girlbtn", bx + 80, by + 100, TextId::Girl);
   ScreenButtons::MakeArea(cancelButton, back, bx + 270, by + 230, kButtonSize);
-  cancelButton.SetLabel(profile->Text(72), ScreenButtons::kLabelPixels);
+  cancelButton.SetLabel(profile->Text(TextId::Cancel), ScreenButtons::kLabelPixels);
   cancelButton.SetTextPosition(bx + 15, by + 75);
   ScreenButtons::MakeArea(okButton, back, bx + 330, by + 230, kButtonSize);
-  okButton.SetLabel(profile->Text(73), ScreenButtons::kLabelPixels);
+  okButton.SetLabel(profile->Text(TextId::CreateProfile), ScreenButtons::kLabelPixels);
   okButton.SetTextPosition(bx + 15, by + 75);
 
-  for (auto [prompt, text, x] : {std::tuple{&namePrompt, kNamePromptText, bx + 13},
-                                 std::tuple{&passwordPrompt, kPasswordPromptText, bx + 148}}) {
+  for (auto [prompt, text, x] : {std::tuple{&namePrompt, TextId::NamePrompt, bx + 13},
+                                 std::tuple{&passwordPrompt, TextId::PasswordPrompt, bx + 148}}) {
     prompt->SetSurface(back);
     prompt->SetFont(20, 0);
     prompt->SetTextColor(kWhite);

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/TextId.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
 #include "screens/FormScene.h"
@@ -11,8 +12,6 @@
 // not a valid file name is silently left for correction. Cancel writes nothing.
 class CNewProfile : public CFormScene {
  public:
-  static constexpr int kNamePromptText = 59;
-  static constexpr int kPasswordPromptText = 60;
   // As many characters as the login list shows beside a profile's picture.
   static constexpr size_t kNameMaxLength = 16;
 
@@ -36,7 +35,7 @@ class CNewProfile : public CFormScene {
     int HitIndex(float x, float y) const;
   };
 
-  void MakeChoiceButton(Sprite& button, const std::wstring& name, float x, float y, int text);
+  void MakeChoiceButton(Sprite& button, const std::wstring& name, float x, float y, TextId text);
   void SavePicture();
 
   Sprite backdrop, background, namePrompt, passwordPrompt;

@@ -10,14 +10,15 @@ int CSplash::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   background.LoadPicture(L"gfx\\splash\\background.png", back, true, 0);
 
-  if (profile) title.LoadPicture(L"gfx\\splash\\" + profile->Text(kTitleText), back, true, 0);
+  if (profile)
+    title.LoadPicture(L"gfx\\splash\\" + profile->Text(TextId::TitlePicture), back, true, 0);
   title.SetPosition(400 - title.width / 2, 35);
 
   credit.SetSurface(back);
   credit.SetFont(10, 0);
   credit.SetTextColor(0xFF000000);
   // A language file without the line shows no credit rather than a placeholder.
-  const std::wstring creditText = profile ? profile->Text(kCreditText) : L"";
+  const std::wstring creditText = profile ? profile->Text(TextId::Credit) : L"";
   credit.SetText(creditText == LanguageTexts::kMissing ? L"" : creditText);
   credit.CenterTextInWidth(800);
   credit.SetTextPosition(credit.captionX, 600 - credit.captionHeight);

@@ -9,8 +9,6 @@
 class CSplash : public CGameBase {
  public:
   static constexpr uint32_t kStageMs = 4000;
-  static constexpr int kTitleText = 80;  // the title picture's file name
-  static constexpr int kCreditText = 92;
 
   explicit CSplash(const SceneServices& services);
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;

@@ -182,7 +182,8 @@ void CTrainingGame::AddPoints() {
 
 bool CTrainingGame::ConfirmQuit() {
   if (phase > kWaitForStart) return false;
-  return platform.dialogs.AskYesNo(profile->Text(kQuitQuestionText), profile->Text(0));
+  return platform.dialogs.AskYesNo(profile->Text(TextId::QuitQuestion),
+                                   profile->Text(TextId::ProgramName));
 }
 
 // --- input -------------------------------------------------------------------
@@ -522,10 +523,11 @@ void CTrainingGame::UpdateInfoOverlay() {
     items += (i ? L"," : L"") + std::to_wstring(sequence[i]);
   }
   const std::wstring text =
-      L"Dag: " + std::to_wstring(SaturatedAdd(day, 1)) + L"   Sv\u00e5righetsgrad: " + profile->level +
-      L"   Omg\u00e5ng: " + std::to_wstring(round) + L" / " + std::to_wstring(roundCount) +
-      L"   Antal: " + std::to_wstring(span) + L"   Synliga: " + std::to_wstring(visibleCount) +
-      L"   Riktning: " + (direction ? L"Bak\u00e5t" : L"Fram\u00e5t") + L"   R\u00e4tt: " +
+      L"Dag: " + std::to_wstring(SaturatedAdd(day, 1)) + L"   Sv\u00e5righetsgrad: " +
+      profile->level + L"   Omg\u00e5ng: " + std::to_wstring(round) + L" / " +
+      std::to_wstring(roundCount) + L"   Antal: " + std::to_wstring(span) + L"   Synliga: " +
+      std::to_wstring(visibleCount) + L"   Riktning: " +
+      (direction ? L"Bak\u00e5t" : L"Fram\u00e5t") + L"   R\u00e4tt: " +
       std::to_wstring(rightStreak) + L" / " + std::to_wstring(rightsToAdvance) + L"   Fel: " +
       std::to_wstring(wrongStreak) + L" / 2   Spelpo\u00e4ng: " + std::to_wstring(points) +
       L"   FPS: " + FromUtf8(fps) + L"  (" + items + L")";

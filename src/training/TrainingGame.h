@@ -34,7 +34,6 @@ class CTrainingGame : public CGameBase {
   };
   static constexpr uint32_t kResponseMs = 40000;
   static constexpr uint32_t kClickGuardMs = 400;
-  static constexpr int kQuitQuestionText = 87;
 
   // gameIndex is the game's scene id; folder its word for sounds and speech ("cans").
   CTrainingGame(const SceneServices& services, int gameIndex, std::wstring folder);

@@ -9,9 +9,9 @@
 #include "SceneTestBed.h"
 #include "data/Profile.h"
 #include "data/TextFileRead.h"
+#include "games/Cans.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
-#include "games/Cans.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
 #include "screens/NewProfile.h"
@@ -50,10 +50,9 @@ TEST_F(ShippedAssetsTest, EveryLanguageHasAllItsTextsAndItsTitlePicture) {
     std::vector<std::wstring> texts;
     std::wstring line;
     while (file.ReadLine(line)) texts.push_back(line);
-    // The credit line is the last text.
-    ASSERT_EQ(texts.size(), CSplash::kCreditText + 1u) << ToUtf8(languages.File(i));
-    EXPECT_TRUE(CFileUtil::Exists(L"gfx\\splash\\" + texts[CSplash::kTitleText]))
-        << ToUtf8(texts[CSplash::kTitleText]);
+    ASSERT_EQ(texts.size(), static_cast<size_t>(TextId::Count)) << ToUtf8(languages.File(i));
+    const std::wstring& title = texts[static_cast<int>(TextId::TitlePicture)];
+    EXPECT_TRUE(CFileUtil::Exists(L"gfx\\splash\\" + title)) << ToUtf8(title);
   }
 }
 

@@ -323,7 +323,7 @@ TEST_F(ProfileTest, PerUserFolderLiesInTheDocumentsFolder) {
   folder.Write("data/paths.txt", "USER");
 
   profile.ChooseFolder();
-  const std::wstring programName = profile.Text(Profile::kProgramNameText);
+  const std::wstring programName = profile.Text(TextId::ProgramName);
   EXPECT_EQ(profile.profilesFolder,
             FromUtf8((home / "Dokument").string()) + L"\\" + programName + L"\\");
   EXPECT_TRUE(fs::is_directory(home / "Dokument" / ToUtf8(programName)));
