@@ -2,7 +2,10 @@
 // each scene is loaded there with missing files reported, and nothing may be
 // reported.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <cstdlib>
+#include <stdexcept>
 
 #include <filesystem>
 
@@ -82,16 +85,19 @@ std::string MissingFilesOf(const SceneServices& services, BackBuffer& back, Prof
 
 // A stored profile "Kim" in a temporary profiles folder, without a picture
 // of its own (which is no missing file).
+// A profile in a folder of its own, so that tests running at once never share it.
 struct TemporaryProfile {
   TemporaryProfile() {
-    fs::create_directories(folder);
+    std::string pattern = (fs::temp_directory_path() / "velmora-assets-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    folder = pattern;
     profile.profilesFolder = FromUtf8(folder.string()) + L"/";
     profile.name = L"Kim";
     profile.Save(true, true, true);
   }
   ~TemporaryProfile() { fs::remove_all(folder); }
 
-  const fs::path folder = fs::temp_directory_path() / "velmora-assets-test";
+  fs::path folder;
   Profile profile;
 };
 
