@@ -3,7 +3,8 @@
 // while it demonstrates, the busiest phase, with every can on two shelves.
 #include <benchmark/benchmark.h>
 #include "RuntimeBed.h"
-#include "games/Cans.h"
+#include "training/GameRegistry.h"
+#include "training/TrainingGame.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct CansBed : RuntimeBed {
 void CansLoad(benchmark::State& state) {
   CansBed bed;
   for (auto _ : state) {
-    CCans cans(bed.services);
+    CTrainingGame cans(bed.services, *FindTrainingGame(Scene::Cans));
     cans.Load(bed.back.Graphics(), bed.back.Bitmap(), &bed.profile);
     benchmark::DoNotOptimize(cans.Span());
   }
@@ -27,7 +28,7 @@ BENCHMARK(CansLoad)->Unit(benchmark::kMillisecond);
 
 void CansDemonstrationFrame(benchmark::State& state) {
   CansBed bed;
-  CCans cans(bed.services);
+  CTrainingGame cans(bed.services, *FindTrainingGame(Scene::Cans));
   cans.Load(bed.back.Graphics(), bed.back.Bitmap(), &bed.profile);
   bed.window.SetScene(&cans);
   bed.platform.PressKey(Key::Return);

@@ -1,18 +1,20 @@
 #include "app/SceneFactory.h"
-#include "games/Cans.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
 #include "screens/Menu.h"
 #include "screens/NewProfile.h"
 #include "screens/Splash.h"
+#include "training/GameRegistry.h"
+#include "training/TrainingGame.h"
 
 // Each scene class joins the table here as it is written.
 std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) {
+  if (const GameEntry* game = FindTrainingGame(id)) {
+    return std::make_unique<CTrainingGame>(services, *game);
+  }
   switch (id) {
     case Scene::Menu:
       return std::make_unique<CMenu>(services);
-    case Scene::Cans:
-      return std::make_unique<CCans>(services);
     case Scene::Login:
       return std::make_unique<CLogin>(services);
     case Scene::NewProfile:
@@ -25,9 +27,9 @@ std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) 
 }
 
 bool SceneIsBuilt(SceneId id) {
+  if (FindTrainingGame(id)) return true;
   switch (id) {
     case Scene::Menu:
-    case Scene::Cans:
     case Scene::Login:
     case Scene::NewProfile:
     case Scene::EnterPassword:

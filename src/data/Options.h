@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include "data/GameCount.h"
 
 #include "data/FieldReader.h"
 
@@ -10,7 +11,7 @@ class CTextFileWrite;
 // belong to the daily plan. Stored as the profile's ".opt" file, one value
 // per line.
 struct Options {
-  static constexpr int kGameCount = 10;  // index = game id; 0 belongs to no game
+  static constexpr int kGameCount = kGameSlots;  // index = game id; 0 belongs to no game
 
   // Every field back to its default.
   void Reset() { *this = Options(); }

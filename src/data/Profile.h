@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameCount.h"
 #include "data/LanguageTexts.h"
 #include "data/Options.h"
 #include "data/Statistics.h"
@@ -28,8 +29,8 @@ struct DiplomaSticker {
 // replaces a file only once its new content is completely on the disk.
 class Profile {
  public:
-  static constexpr int kGames = 10;        // game ids 1..9; slot 0 belongs to no game
-  static constexpr int kDateEntries = 26;  // dayDates; 0..24 are stored
+  static constexpr int kGames = kGameSlots;  // game ids 1..9; slot 0 belongs to no game
+  static constexpr int kDateEntries = 26;    // dayDates; 0..24 are stored
   static constexpr int kStoredDates = 25;
   static constexpr int kMostTrainingDays = 25;
   static constexpr int kDiplomas = 5;

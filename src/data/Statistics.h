@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "data/GameCount.h"
 
 #include "data/FieldReader.h"
 
@@ -12,7 +13,7 @@ class Statistics {
  public:
   enum Table { kRightForward, kRightBackward, kWrongForward, kWrongBackward, kScore, kTables };
   static constexpr int kDays = 25;
-  static constexpr int kGameRows = 10;  // row = game id; row 0 belongs to no game
+  static constexpr int kGameRows = kGameSlots;  // row = game id; row 0 belongs to no game
   static constexpr int kSpans = 10;
   static constexpr int kLines = kDays * kGameRows * kSpans * kTables;
   // A stored score above this (or below 0) is damage and reads as 0.

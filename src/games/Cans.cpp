@@ -1,6 +1,8 @@
 #include "games/Cans.h"
 
-#include "data/Profile.h"
+#include <algorithm>
+
+#include "data/Options.h"
 #include "platform/Random.h"
 
 namespace {
@@ -12,14 +14,12 @@ constexpr float kFirstPlaceX = 175, kPlaceGap = 5, kCanWidth = 115;
 constexpr int kPlacesPerShelf = 4;
 constexpr uint32_t kBetweenCansMs = 1500, kAfterLastCanMs = 1800;
 constexpr unsigned kLitMs = 800;
+constexpr int kTurnSpan = 6;  // forward turns backward here
 
 }  // namespace
 
-CCans::CCans(const SceneServices& services) : CTrainingGame(services, Scene::Cans, L"cans") {}
-
-int CCans::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
-  CGameBase::Load(back, bitmap, trainee);
-  StartRings();
+void CCans::Load(const BoardSetup& setup) {
+  cairo_t* back = setup.back;
   background.LoadPicture(L"gfx\\cans\\background.png", back, true, 0);
   for (Sprite& shelf : shelves) shelf.LoadPicture(L"gfx\\cans\\shelf.png", back, true, 0);
   shelves[0].SetPosition(0, kUpperShelfY);
@@ -30,9 +30,9 @@ int CCans::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
     cans[k].LoadPicture(name + L"a.png", back, true, 0);
     cans[k].LoadPicture(name + L"b.png", back, true, kLitMs);
     cans[k].SetHitBox(18, 7, 85, 120);
-    cans[k].tags[1] = k;
+    cans[k].visible = false;
   }
-  if (!profile->options.senior) {
+  if (!setup.options.senior) {
     for (int prop : {kUpperLeft, kLowerLeft}) {
       cans[prop].LoadFrameSequence(L"gfx\\cans\\leftprop*.png", back, true, 0);
     }
@@ -40,28 +40,30 @@ int CCans::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
       cans[prop].LoadFrameSequence(L"gfx\\cans\\rightprop*.png", back, true, 0);
     }
   }
-  ChooseSurprise();
-  if (surpriseReward) {
-    LoadSurprise();
-  } else {
-    endSound.Open(L"sfx\\end\\cans.wav");
-  }
-  LoadSharedSounds();
-  showSound.Open(L"sfx\\click.wav");
-  rightItemSound.Open(L"sfx\\cans\\tinright.wav");
-  StartRun();
-  return 1;
+  showSound = std::make_unique<SoundSet>(setup.audio);
+  showSound->Open(L"sfx\\click.wav");
+  rightItemSound = std::make_unique<SoundSet>(setup.audio);
+  rightItemSound->Open(L"sfx\\cans\\tinright.wav");
 }
 
-void CCans::LoadSurprise() {
+std::wstring CCans::LoadSurprise(Sprite& surprise, const BoardSetup& setup) {
   const std::wstring kind = RandomInRange(0, 1) == 0 ? L"cactus" : L"stars";
-  Sprite& surprise = hud.surpriseSprite;
-  surprise.LoadFrameSequence(L"gfx\\cans\\rewards\\" + kind + L"*.png", backGraphics, true, 250);
+  surprise.LoadFrameSequence(L"gfx\\cans\\rewards\\" + kind + L"*.png", setup.back, true, 250);
   surprise.SetFrameDuration(0, 500);
   if (kind == L"cactus") surprise.SetFrameDuration(7, 500);
   surprise.SetPosition(800 - surprise.width, 600 - surprise.height);
   surprise.visible = false;
-  endSound.Open(L"sfx\\cans\\rewards\\" + kind + L".wav");
+  return L"sfx\\cans\\rewards\\" + kind + L".wav";
+}
+
+SpanChange CCans::GrowSpan(int span, int direction, int level) const {
+  if (span == kTurnSpan && direction == 0) return {level == 1 ? 2 : 3, 1, true};
+  return {std::min(kLargestSpan, span + 1), direction, false};
+}
+
+SequenceTable CCans::TableFor(int span) const {
+  if (TwoShelvesFor(span)) return {L"data\\pos\\cans\\8pos\\", L"cans.txt", 2 * kPlacesPerShelf};
+  return {L"data\\pos\\cans\\4pos\\", L"cans.txt", kPlacesPerShelf};
 }
 
 float CCans::PlaceX(int place) const {
@@ -72,7 +74,7 @@ float CCans::PlaceX(int place) const {
 
 float CCans::PlaceY(int place) const {
   const float shelfY = place >= kPlacesPerShelf ? kLowerShelfY
-                       : TwoShelves()           ? kUpperShelfY
+                       : twoShelves             ? kUpperShelfY
                                                 : kSingleShelfY;
   return shelfY - kCanAboveShelf;
 }
@@ -88,34 +90,29 @@ void CCans::ChooseProps() {
   }
 }
 
-void CCans::NewTrial() {
-  if (!BeginTrial()) return;
+std::vector<int> CCans::LayOutTrial(const std::vector<int>& places, std::vector<Sprite*>& targets) {
+  twoShelves = TwoShelvesFor(static_cast<int>(places.size()));
   ChooseProps();
-  const bool two = TwoShelves();
-  shelves[0].SetPosition(0, two ? kUpperShelfY : kSingleShelfY);
-  shelves[1].visible = two;
-  cans[kLowerLeft].visible = two;
-  cans[kLowerRight].visible = two;
+  shelves[0].SetPosition(0, twoShelves ? kUpperShelfY : kSingleShelfY);
+  shelves[1].visible = twoShelves;
+  cans[kLowerLeft].visible = twoShelves;
+  cans[kLowerRight].visible = twoShelves;
   const float upperY = shelves[0].y;
   cans[kUpperLeft].SetPosition(70, upperY - kPropAboveShelf);
   cans[kUpperRight].SetPosition(650, upperY - kPropAboveShelf);
   cans[kLowerLeft].SetPosition(70, kLowerShelfY - kPropAboveShelf);
   cans[kLowerRight].SetPosition(650, kLowerShelfY - kPropAboveShelf);
 
-  const int places = two ? 2 * kPlacesPerShelf : kPlacesPerShelf;
-  const std::vector<int> placeOrder = DrawPlaces(
-      two ? L"data\\pos\\cans\\8pos\\" : L"data\\pos\\cans\\4pos\\", L"cans.txt", places);
   for (int k = 0; k < kCans; ++k) {
     cans[k].visible = false;
     cans[k].StopAnimation();
     cans[k].SetFrameIndex(0);
   }
-  if (placeOrder.empty()) return;
-
+  const int placeCount = twoShelves ? 2 * kPlacesPerShelf : kPlacesPerShelf;
   int can = RandomInRange(0, kCans - 1);
-  sequence.clear();
-  std::vector<int> canAt(static_cast<size_t>(places), -1);
-  for (const int place : placeOrder) {
+  std::vector<int> sequence;
+  std::vector<int> canAt(static_cast<size_t>(placeCount), -1);
+  for (const int place : places) {
     sequence.push_back(can);
     cans[can].SetPosition(PlaceX(place), PlaceY(place));
     cans[can].visible = true;
@@ -123,83 +120,50 @@ void CCans::NewTrial() {
     can = (can + 1) % kCans;
   }
   // Keyboard and switch users step through the cans from left to right, top shelf first.
-  targetRing.Clear();
   for (const int shown : canAt) {
-    if (shown >= 0) targetRing.Add(&cans[shown]);
+    if (shown >= 0) targets.push_back(&cans[shown]);
   }
-  sequencePos = 0;
+  return sequence;
 }
 
-const Sprite* CCans::Item(int itemNumber) const {
-  return itemNumber >= 0 && itemNumber < kCans ? &cans[itemNumber] : nullptr;
-}
-
-bool CCans::AdvanceSpan() {
-  if (span == 6 && direction == 0) {
-    direction = 1;
-    span = profile->level == L"1" ? 2 : 3;
-    hud.SetDirection(direction);
-    return true;
-  }
-  span = std::min<unsigned>(kLargestSpan, span + 1);
-  return false;
-}
-
-void CCans::StepDemonstration() {
-  const uint32_t now = Now();
-  if (!IsAfter(now, phaseDeadline)) return;
-  if (sequencePos >= sequence.size()) {
-    StartResponse();
-    return;
-  }
-  NoteItemShown(sequence[sequencePos]);
-  Sprite& can = cans[sequence[sequencePos]];
+uint32_t CCans::ShowItem(int item, bool last) {
+  Sprite& can = cans[item];
   can.SetFrameIndex(0);
   can.StartAnimation(false, false, false, 1, 1);
-  showSound.Play(0);
-  ++sequencePos;
-  phaseDeadline = now + (sequencePos == sequence.size() ? kAfterLastCanMs : kBetweenCansMs);
+  showSound->Play(0);
+  return last ? kAfterLastCanMs : kBetweenCansMs;
 }
 
-bool CCans::PointerOnItem(float x, float y) const {
+int CCans::ItemAt(float x, float y) const {
   for (int k = 0; k < kCans; ++k) {
-    if (cans[k].visible && cans[k].HitTest(x, y)) return true;
+    if (cans[k].visible && cans[k].HitTest(x, y)) return k;
   }
-  return false;
+  return -1;
 }
 
-SceneId CCans::Update() {
-  CGameBase::Update();
+void CCans::ConfirmItem(int item) {
+  rightItemSound->Play(0);
+  // A right can lights once more, then leaves the shelf.
+  Sprite& can = cans[item];
+  can.SetFrameIndex(0);
+  can.StartAnimation(false, true, false, 1, 1);
+}
+
+const Sprite* CCans::Item(int item) const {
+  return item >= 0 && item < kCans ? &cans[item] : nullptr;
+}
+
+void CCans::Update() {
   for (int k = 0; k < kCans; ++k) cans[k].Update();
-  StepEngine();
-  return nextScene;
 }
 
-int CCans::MouseDown(int, int x, int y) {
-  if (!AcceptClick() || ClickSharedTargets(x, y)) return 1;
-  if (phase == kRespond) {
-    for (int k = 0; k < kCans; ++k) {
-      Sprite& can = cans[k];
-      if (!can.visible || !can.HitTest(static_cast<float>(x), static_cast<float>(y))) continue;
-      if (JudgeItem(k)) {
-        // A right can lights once more, then leaves the shelf.
-        can.SetFrameIndex(0);
-        can.StartAnimation(false, true, false, 1, 1);
-        targetRing.Remove(&can);
-      }
-      return 1;
-    }
-  }
-  ClickHelp(x, y);
-  return 1;
-}
-
-int CCans::Draw() {
+void CCans::DrawBoard() const {
   background.Draw();
   shelves[0].Draw();
   shelves[1].Draw();
   for (int k = 0; k < kCans; ++k) cans[k].Draw();
-  DrawHud();
+}
+
+void CCans::DrawOverHud() const {
   for (int prop = kUpperLeft; prop <= kLowerRight; ++prop) cans[prop].Draw();
-  return 1;
 }

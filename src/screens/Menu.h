@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include "data/GameCount.h"
 
 #include "app/GameBase.h"
 #include "platform/SoundSet.h"
@@ -12,7 +13,7 @@
 // returns to the login screen; the options button leads to the settings.
 class CMenu : public CGameBase {
  public:
-  static constexpr int kGames = 9;
+  static constexpr int kGames = kGameCount;
   static constexpr uint32_t kDayLabelMs = 6000;
   static constexpr uint32_t kBackground = 0xFF4069B0;
 

@@ -27,17 +27,15 @@ enum Speech { kForward = 0, kBackward = 1, kYourTurn = 2, kEncourage = 3 };
 
 }  // namespace
 
-CTrainingGame::CTrainingGame(const SceneServices& services, int index, std::wstring word)
+CTrainingGame::CTrainingGame(const SceneServices& services, const GameEntry& game)
     : CGameBase(services),
-      gameIndex(index),
-      folder(std::move(word)),
+      gameIndex(game.id),
+      folder(game.word),
+      board(game.makeBoard()),
       introSound(services.platform.audio),
       endSound(services.platform.audio),
       startSound(services.platform.audio),
       coinSounds(services.platform.audio),
-      showSound(services.platform.audio),
-      numberWords(services.platform.audio),
-      rightItemSound(services.platform.audio),
       wrongSound(services.platform.audio),
       praiseSpeech(services.platform.audio) {
   for (auto& clips : speech) clips = std::make_unique<SoundSet>(services.platform.audio);
@@ -54,17 +52,36 @@ CTrainingGame::~CTrainingGame() {
 
 // --- the game start ----------------------------------------------------------
 
+int CTrainingGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
+  CGameBase::Load(back, bitmap, trainee);
+  StartRings();
+  const BoardSetup setup{back, platform.audio, profile->options};
+  board->Load(setup);
+  ChooseEnding(setup);
+  LoadSharedSounds();
+  StartRun();
+  return 1;
+}
+
 void CTrainingGame::StartRings() {
   targetRing.SetWindow(&window);
   if (profile->options.onecontact) targetRing.SetStepInterval(profile->options.scantime);
 }
 
-void CTrainingGame::ChooseSurprise() {
+void CTrainingGame::ChooseEnding(const BoardSetup& setup) {
   const int blocks = profile->TrainingDayReached() / 5;
   const int draw = RandomInRange(0, 100);
   static constexpr int kThreshold[] = {0, 25, 33, 66, 80};
   surpriseReward =
       profile->options.reward && blocks >= 1 && blocks <= 4 && draw >= kThreshold[blocks];
+  std::wstring ending;
+  if (surpriseReward) ending = board->LoadSurprise(hud.surpriseSprite, setup);
+  // A board without a surprise of its own ends as usual.
+  if (ending.empty()) {
+    surpriseReward = false;
+    ending = L"sfx\\end\\" + folder + L".wav";
+  }
+  endSound.Open(ending);
 }
 
 void CTrainingGame::LoadSharedSounds() {
@@ -72,7 +89,6 @@ void CTrainingGame::LoadSharedSounds() {
   introSound.Open(L"sfx\\intro\\" + folder + L".wav");
   startSound.Open(L"sfx\\start.wav");
   coinSounds.OpenAll(L"sfx\\coin*.wav");
-  numberWords.OpenAll(speechFolder + L"numbers\\*.wav");
   wrongSound.Open(L"sfx\\wrong.wav");
   praiseSpeech.OpenAll(speechFolder + L"rewards\\*.wav");
   speech[kForward]->Open(speechFolder + folder + L"\\instructionf.wav");
@@ -88,17 +104,13 @@ void CTrainingGame::StartRun() {
   if (start != 0) {
     start = std::max(2, start - 1);
   } else {
-    start = profile->level == L"1" ? 2 : 3;
+    start = Level() == 1 ? 2 : 3;
   }
   profile->savedSpan[gameIndex] = start;
-  span = static_cast<unsigned>(std::clamp(start, 1, LargestSpan()));
+  span = static_cast<unsigned>(std::clamp(start, 1, board->LargestSpan()));
   direction = profile->savedDirection[gameIndex] == 1 ? 1 : 0;
   roundCount = profile->roundsPerGame;
-  if (profile->level == L"1" || profile->level == L"2") {
-    rightsToAdvance = 3;
-  } else if (profile->level == L"3") {
-    rightsToAdvance = 2;
-  }
+  rightsToAdvance = Level() == 3 ? 2 : 3;
   hud.Load(backGraphics, profile->options, direction);
   startRing.SetWindow(&window);
   startRing.Clear();
@@ -130,17 +142,29 @@ bool CTrainingGame::BeginTrial() {
 }
 
 void CTrainingGame::NewTrial() {
-  BeginTrial();
+  if (!BeginTrial()) return;
+  const std::vector<int> places = DrawPlaces();
+  std::vector<Sprite*> targets;
+  sequence = board->LayOutTrial(places, targets);
+  // Keyboard and switch users step through the items the board shows.
+  targetRing.Clear();
+  for (Sprite* target : targets) targetRing.Add(target);
+  sequencePos = 0;
 }
 
-std::vector<int> CTrainingGame::DrawPlaces(const std::wstring& tableFolder,
-                                           const std::wstring& fileName, int places) {
-  if (sequence.size() != span)
-    sequenceBank.Load(static_cast<int>(span), tableFolder, fileName, places);
+std::vector<int> CTrainingGame::DrawPlaces() {
+  const SequenceTable table = board->TableFor(static_cast<int>(span));
+  if (sequence.size() != span) {
+    sequenceBank.Load(static_cast<int>(span), table.folder, table.file, table.places);
+  }
   std::vector<int> drawn = sequenceBank.Draw(static_cast<int>(span));
   // Without a sequence of this span no trial can be built: back to the menu.
   if (drawn.empty()) nextScene = Scene::Menu;
   return drawn;
+}
+
+int CTrainingGame::Level() const {
+  return profile->level == L"1" ? 1 : profile->level == L"2" ? 2 : 3;
 }
 
 int CTrainingGame::GameDay() const {
@@ -154,8 +178,8 @@ void CTrainingGame::TrialRight() {
   bool keepWrongStreak = false;
   if (rightStreak == rightsToAdvance) {
     rightStreak = 0;
-    rightsToAdvance = profile->level == L"3" ? 2 : 3;
-    keepWrongStreak = AdvanceSpan();
+    rightsToAdvance = Level() == 3 ? 2 : 3;
+    keepWrongStreak = GrowSpan();
   }
   if (!keepWrongStreak) wrongStreak = 0;
 }
@@ -166,11 +190,21 @@ void CTrainingGame::TrialWrong() {
   ++wrongStreak;
   if (wrongStreak < 2) return;
   rightsToAdvance = 2;
-  if (profile->level == L"2" && rightStreak >= 2) rightsToAdvance = 1;
-  if (profile->level == L"3") rightsToAdvance = 1;
+  if (Level() == 2 && rightStreak >= 2) rightsToAdvance = 1;
+  if (Level() == 3) rightsToAdvance = 1;
   span = std::max(2u, span - 1);
   wrongStreak = 0;
   rightStreak = 0;
+}
+
+bool CTrainingGame::GrowSpan() {
+  const SpanChange change = board->GrowSpan(static_cast<int>(span), direction, Level());
+  span = static_cast<unsigned>(std::clamp(change.span, 1, board->LargestSpan()));
+  if (change.direction != direction) {
+    direction = change.direction;
+    hud.SetDirection(direction);
+  }
+  return change.keepWrongStreak;
 }
 
 void CTrainingGame::AddPoints() {
@@ -220,8 +254,8 @@ bool CTrainingGame::ClickHelp(int x, int y) {
 
 bool CTrainingGame::JudgeItem(int itemNumber) {
   if (sequencePos >= sequence.size()) return false;
-  trial_.clicked.push_back(itemNumber);
-  trial_.clickMs.push_back(Now() - responseStartedAt_);
+  trial.clicked.push_back(itemNumber);
+  trial.clickMs.push_back(Now() - responseStartedAt);
   if (sequence[sequencePos] != itemNumber) {
     hud.MarkCorrect(DueItem());
     LogTrial(TrialRecord::Result::Wrong);
@@ -231,7 +265,7 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
     phaseDeadline = Now() + kVerdictMs;
     return false;
   }
-  rightItemSound.Play(0);
+  ConfirmItem(itemNumber);
   AddPoints();
   ++sequencePos;
   if (sequencePos == sequence.size()) {
@@ -241,6 +275,11 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
     phaseDeadline = Now() + kVerdictMs;
   }
   return true;
+}
+
+void CTrainingGame::ConfirmItem(int itemNumber) {
+  board->ConfirmItem(itemNumber);
+  targetRing.Remove(board->Item(itemNumber));
 }
 
 void CTrainingGame::StartTrial() {
@@ -259,7 +298,7 @@ int CTrainingGame::KeyDown(int key, int) {
     case Key::Return:
       if (phase != kWaitForStart) {
         targetRing.Activate();
-      } else if (pointerOnStop_) {
+      } else if (pointerOnStop) {
         startRing.Activate();
       } else {
         window.SendMouseDown(static_cast<int>(hud.startButton.x) + 1,
@@ -292,7 +331,7 @@ void CTrainingGame::DebugKey(int key) {
   } else if (key == 'I') {
     infoOverlay = !infoOverlay;
   } else if (key == Key::NumpadAdd && sequencePos < sequence.size()) {
-    rightItemSound.Play(0);
+    ConfirmItem(sequence[sequencePos]);
     AddPoints();
     ++sequencePos;
     if (sequencePos >= sequence.size()) {
@@ -310,13 +349,13 @@ void CTrainingGame::TrackPointer() {
   platform.pointer.Position(cursorX, cursorY);
   const float x = static_cast<float>(cursorX), y = static_cast<float>(cursorY);
   bool over = false;
-  pointerOnStop_ = false;
+  pointerOnStop = false;
   if (phase == kWaitForStart) {
-    pointerOnStop_ = profile->options.usestop && hud.stopButton.HoverTest(x, y);
-    over = pointerOnStop_ || hud.startButton.HitTest(x, y);
+    pointerOnStop = profile->options.usestop && hud.stopButton.HoverTest(x, y);
+    over = pointerOnStop || hud.startButton.HitTest(x, y);
   }
   over = over || hud.helpButton.HitTest(x, y);
-  over = over || PointerOnItem(x, y);
+  over = over || board->ItemAt(x, y) >= 0;
   platform.pointer.SetCursor(over ? CursorShape::Hand : CursorShape::Arrow);
   if (over) {
     hud.extraMarker.SetPosition(x - hud.extraMarker.width / 2, y - hud.extraMarker.height / 2);
@@ -398,24 +437,34 @@ void CTrainingGame::StepIntroduce() {
   phaseDeadline = now + wait;
   phase = kDemonstrate;
   sequencePos = 0;
-  trial_ = TrialRecord();
+  trial = TrialRecord();
 }
 
-void CTrainingGame::NoteItemShown(int itemNumber) {
-  trial_.shown.push_back(itemNumber);
-  trial_.lateMs.push_back(static_cast<int>(Now() - phaseDeadline));
+void CTrainingGame::StepDemonstration() {
+  const uint32_t now = Now();
+  if (!IsAfter(now, phaseDeadline)) return;
+  if (sequencePos >= sequence.size()) {
+    StartResponse();
+    return;
+  }
+  const int item = sequence[sequencePos];
+  // The trial log keeps how late each item came against its deadline.
+  trial.shown.push_back(item);
+  trial.lateMs.push_back(static_cast<int>(now - phaseDeadline));
+  ++sequencePos;
+  phaseDeadline = now + board->ShowItem(item, sequencePos == sequence.size());
 }
 
 void CTrainingGame::LogTrial(TrialRecord::Result result) {
-  trial_.when = TrialLog::TimeText(profile->now());
-  trial_.game = folder;
-  trial_.day = SaturatedAdd(GameDay(), 1);
-  trial_.round = round;
-  trial_.span = static_cast<int>(span);
-  trial_.direction = direction;
-  trial_.result = result;
+  trial.when = TrialLog::TimeText(profile->now());
+  trial.game = folder;
+  trial.day = SaturatedAdd(GameDay(), 1);
+  trial.round = round;
+  trial.span = static_cast<int>(span);
+  trial.direction = direction;
+  trial.result = result;
   const std::wstring path = profile->FilePath(L".csv");
-  if (!path.empty()) TrialLog::Append(path, trial_);
+  if (!path.empty()) TrialLog::Append(path, trial);
 }
 
 void CTrainingGame::StartResponse() {
@@ -423,7 +472,7 @@ void CTrainingGame::StartResponse() {
   if (direction == 1) std::reverse(sequence.begin(), sequence.end());
   StartHelp(now + static_cast<uint32_t>(speech[kYourTurn]->Length(0)));
   responseDeadline = now + kResponseMs;
-  responseStartedAt_ = now;
+  responseStartedAt = now;
   speech[kYourTurn]->Play(0);
   targetRing.RestartScan();
   sequencePos = 0;
@@ -493,6 +542,35 @@ void CTrainingGame::StepAfterWrong() {
     StartHelp(now + length);
   }
   phase = kNext;
+}
+
+// --- the scene ---------------------------------------------------------------
+
+SceneId CTrainingGame::Update() {
+  CGameBase::Update();
+  board->Update();
+  StepEngine();
+  return nextScene;
+}
+
+int CTrainingGame::MouseDown(int, int x, int y) {
+  if (!AcceptClick() || ClickSharedTargets(x, y)) return 1;
+  if (phase == kRespond) {
+    const int item = board->ItemAt(static_cast<float>(x), static_cast<float>(y));
+    if (item >= 0) {
+      JudgeItem(item);
+      return 1;
+    }
+  }
+  ClickHelp(x, y);
+  return 1;
+}
+
+int CTrainingGame::Draw() {
+  board->DrawBoard();
+  DrawHud();
+  board->DrawOverHud();
+  return 1;
 }
 
 // --- drawing -----------------------------------------------------------------

@@ -7,18 +7,21 @@
 #include "app/GameBase.h"
 #include "data/TrialLog.h"
 #include "platform/SoundSet.h"
+#include "training/GameRegistry.h"
 #include "training/SequenceBank.h"
 #include "training/TrainingHud.h"
 
-// The engine every training game runs on. A game run is a number of rounds;
-// each round is one trial: the trainee presses start, hears the instruction
-// when the direction changed, watches the demonstration of a sequence of
-// items and clicks them back, in the same order or in reverse, within 40
-// seconds. A right trial earns praise and a coin, a wrong one encouragement;
-// the span adapts after every trial. At the end the coins are poured into the
-// bag, and leaving the game stores the progress and the statistics. A game
-// adds its layout, its demonstration (phase 2), its items and its span rule.
-class CTrainingGame : public CGameBase {
+// The engine every training game runs on, and the scene of every training
+// game. A game run is a number of rounds; each round is one trial: the
+// trainee presses start, hears the instruction when the direction changed,
+// watches the demonstration of a sequence of items and clicks them back, in
+// the same order or in reverse, within 40 seconds. A right trial earns praise
+// and a coin, a wrong one encouragement; the span adapts after every trial.
+// At the end the coins are poured into the bag, and leaving the game stores
+// the progress and the statistics. What is the game's own (its board, items,
+// demonstration and span rule) comes from its TrainingBoard; the engine owns
+// everything else and is the only one to change it.
+class CTrainingGame final : public CGameBase {
  public:
   enum Phase {
     kWaitForStart = 0,
@@ -35,18 +38,20 @@ class CTrainingGame : public CGameBase {
   static constexpr uint32_t kResponseMs = 40000;
   static constexpr uint32_t kClickGuardMs = 400;
 
-  // gameIndex is the game's scene id; folder its word for sounds and speech ("cans").
-  CTrainingGame(const SceneServices& services, int gameIndex, std::wstring folder);
+  CTrainingGame(const SceneServices& services, const GameEntry& game);
   // Stores the progress of the run and saves the profile and statistics.
   ~CTrainingGame() override;
 
+  int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;
+  SceneId Update() override;
+  int Draw() override;
+  int MouseDown(int keys, int x, int y) override;
   int KeyDown(int key, int keyData) override;
   void TrackPointer() override;
 
-  // The game hooks: a new trial (or the end of the run), and the verdicts.
-  virtual void NewTrial();
-  virtual void TrialRight();
-  virtual void TrialWrong();
+  // The verdicts on a trial: statistics and the span rules.
+  void TrialRight();
+  void TrialWrong();
 
   // Read by tests and the trainee bot.
   int Phase() const { return phase; }
@@ -62,65 +67,71 @@ class CTrainingGame : public CGameBase {
   bool SurpriseReward() const { return surpriseReward; }
   const std::wstring& InfoText() const { return hud.infoText.GetText(); }
   // The item sprite of an item number, for clicking it.
-  virtual const Sprite* Item(int itemNumber) const = 0;
+  const Sprite* Item(int itemNumber) const { return board->Item(itemNumber); }
+  const TrainingBoard& Board() const { return *board; }
 
- protected:
-  // The game's span rule when the span is to grow; true when the wrong
-  // streak is to be kept (a change of direction), false to clear it.
-  virtual bool AdvanceSpan() = 0;
-  // The largest span the game can show.
-  virtual int LargestSpan() const = 0;
-  // Shows the next item of the demonstration, or ends it; the game's phase 2.
-  virtual void StepDemonstration() = 0;
-  // True when the pointer is over one of the game's clickable items.
-  virtual bool PointerOnItem(float x, float y) const = 0;
-
-  // --- the game start, in the game's Load -----------------------------------
+ private:
+  // --- the game start -------------------------------------------------------
   void StartRings();
-  // Decides whether a surprise closes this run.
-  void ChooseSurprise();
-  // The sounds every game shares; endSound, showSound and rightItemSound are the game's.
+  // Decides whether a surprise closes this run, and loads it or the usual end.
+  void ChooseEnding(const BoardSetup& setup);
   void LoadSharedSounds();
   // Start span, direction, rounds, the HUD, the rings, the first trial, the intro speech.
   void StartRun();
 
   // --- the engine -----------------------------------------------------------
-  // The common steps of the game's Update: overlay, help, pointer, the phase.
+  // The common steps of every frame: overlay, help, pointer, the phase.
   void StepEngine();
   void StartTrial();
-  // The 400 ms click guard every MouseDown asks first.
+  // The 400 ms click guard every click asks first.
   bool AcceptClick();
   // The stop and start buttons, which come before the items; true when one took the click.
   bool ClickSharedTargets(int x, int y);
   // The help button, which comes after the items: the instruction again.
   bool ClickHelp(int x, int y);
   // Judges a click on a shown item in the response phase; true when it was
-  // the expected one (the game then confirms it on screen).
+  // the one due (the board then confirms it on screen).
   bool JudgeItem(int itemNumber);
-  // The end of the demonstration: reverse for backward, your turn, 40 seconds.
-  void StartResponse();
-  void AddPoints();
-  bool ConfirmQuit();
+  // A right item: the board shows it, the ring lets it go.
+  void ConfirmItem(int itemNumber);
+  // The span grows by the board's rule; true when the wrong streak is kept.
+  bool GrowSpan();
+  void NewTrial();
   // A new trial's common part; false when the run is over (phase 6 began).
   bool BeginTrial();
   // The trial's sequence of places for the current span, reloading the bank
   // when the span changed; empty when the bank has none (the run then ends).
-  std::vector<int> DrawPlaces(const std::wstring& folder, const std::wstring& fileName, int places);
+  std::vector<int> DrawPlaces();
+  void StepDemonstration();
+  // The end of the demonstration: reverse for backward, your turn, 40 seconds.
+  void StartResponse();
+  void AddPoints();
+  bool ConfirmQuit();
   void DrawHud() const;
   void UpdateInfoOverlay();
   void StartHelp(uint32_t untilMs);
-  // The game shows an item of the demonstration now; the trial log keeps how
-  // late it came against the phase deadline.
-  void NoteItemShown(int itemNumber);
   uint32_t Now() const { return platform.clock.Milliseconds(); }
   int GameDay() const;
+  int Level() const;
 
   TargetRing* SteppedRing() override;
   // The sprite of the item the trainee was to click next; nullptr when none is due.
   const Sprite* DueItem() const;
 
+  void StepIntroduce();
+  void StepResponse();
+  void StepPraise();
+  void StepCoin();
+  void StepBag();
+  void StepAfterWrong();
+  void TimeOut();
+  void DebugKey(int key);
+  // Appends the finished trial to the profile's trial log.
+  void LogTrial(TrialRecord::Result result);
+
   const int gameIndex;
   const std::wstring folder;
+  std::unique_ptr<TrainingBoard> board;
   int phase = kWaitForStart;
   int coins = 0;
   int round = 0;
@@ -140,27 +151,13 @@ class CTrainingGame : public CGameBase {
   bool introStarted = false;
   bool surpriseReward = false;
   bool infoOverlay = false;
+  bool pointerOnStop = false;
   std::vector<int> sequence;
   SequenceBank sequenceBank;
   TrainingHud hud;
+  TrialRecord trial;
+  uint32_t responseStartedAt = 0;
 
-  SoundSet introSound, endSound, startSound, coinSounds, showSound, numberWords, rightItemSound,
-      wrongSound, praiseSpeech;
+  SoundSet introSound, endSound, startSound, coinSounds, wrongSound, praiseSpeech;
   std::array<std::unique_ptr<SoundSet>, 4> speech;
-
- private:
-  void StepIntroduce();
-  void StepResponse();
-  void StepPraise();
-  void StepCoin();
-  void StepBag();
-  void StepAfterWrong();
-  void TimeOut();
-  void Speak(SoundSet& clips, bool next);
-  void DebugKey(int key);
-  // Appends the finished trial to the profile's trial log.
-  void LogTrial(TrialRecord::Result result);
-  bool pointerOnStop_ = false;
-  TrialRecord trial_;
-  uint32_t responseStartedAt_ = 0;
 };

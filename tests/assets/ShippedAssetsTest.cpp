@@ -12,13 +12,14 @@
 #include "SceneTestBed.h"
 #include "data/Profile.h"
 #include "data/TextFileRead.h"
-#include "games/Cans.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
 #include "screens/NewProfile.h"
 #include "screens/Splash.h"
+#include "training/GameRegistry.h"
+#include "training/TrainingGame.h"
 
 namespace {
 
@@ -72,20 +73,17 @@ TEST_F(ShippedAssetsTest, TheSplashFindsAllItsFiles) {
             std::vector<std::wstring>{L"sfx\\intro\\splash.wav"});
 }
 
-template <typename Scene>
-std::string MissingFilesOf(const SceneServices& services, BackBuffer& back, Profile& profile) {
+// What the scene reports missing while it loads and draws once.
+std::string MissingFilesOf(CGameBase&& scene, BackBuffer& back, Profile& profile) {
   testing::internal::CaptureStderr();
-  {
-    Scene scene(services);
-    scene.Load(back.Graphics(), back.Bitmap(), &profile);
-    scene.Draw();
-  }
+  scene.Load(back.Graphics(), back.Bitmap(), &profile);
+  scene.Draw();
   return testing::internal::GetCapturedStderr();
 }
 
-// A stored profile "Kim" in a temporary profiles folder, without a picture
-// of its own (which is no missing file).
-// A profile in a folder of its own, so that tests running at once never share it.
+// A stored profile "Kim" in a temporary profiles folder of its own (so that
+// tests running at once never share it), without a picture of its own
+// (which is no missing file).
 struct TemporaryProfile {
   TemporaryProfile() {
     std::string pattern = (fs::temp_directory_path() / "velmora-assets-XXXXXX").string();
@@ -103,19 +101,22 @@ struct TemporaryProfile {
 
 TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
   TemporaryProfile kim;
-  EXPECT_EQ(MissingFilesOf<CLogin>(services, back, kim.profile), "");
-  EXPECT_EQ(MissingFilesOf<CEnterPassword>(services, back, kim.profile), "");
-  EXPECT_EQ(MissingFilesOf<CNewProfile>(services, back, kim.profile), "");
+  EXPECT_EQ(MissingFilesOf(CLogin(services), back, kim.profile), "");
+  EXPECT_EQ(MissingFilesOf(CEnterPassword(services), back, kim.profile), "");
+  EXPECT_EQ(MissingFilesOf(CNewProfile(services), back, kim.profile), "");
 }
 
-TEST_F(ShippedAssetsTest, TheCansGameFindsAllItsFilesInEveryLayout) {
-  TemporaryProfile kim;
-  Profile& profile = kim.profile;
-  // Late in the plan, so a surprise may close the run; spans of one and two shelves.
-  profile.gameDays[Scene::Cans] = 12;
-  for (int saved : {0, 6, 9}) {
-    profile.savedSpan[Scene::Cans] = saved;
-    EXPECT_EQ(MissingFilesOf<CCans>(services, back, profile), "") << saved;
+TEST_F(ShippedAssetsTest, EveryGameFindsAllItsFilesInEveryLayout) {
+  for (const GameEntry& game : TrainingGames()) {
+    TemporaryProfile kim;
+    Profile& profile = kim.profile;
+    // Late in the plan, so a surprise may close the run.
+    profile.gameDays[game.id] = 12;
+    for (const int saved : game.layoutSpans) {
+      profile.savedSpan[game.id] = saved;
+      EXPECT_EQ(MissingFilesOf(CTrainingGame(services, game), back, profile), "")
+          << ToUtf8(game.word) << ", saved span " << saved;
+    }
   }
 }
 

@@ -28,8 +28,8 @@ class CansTest : public testing::Test, protected ProfileScreenTestBed {
     profile.level = L"2";
     profile.roundsPerGame = 8;
   }
-  std::unique_ptr<CCans> Start() {
-    auto cans = Open<CCans>();
+  std::unique_ptr<CTrainingGame> Start() {
+    auto cans = OpenGame(Scene::Cans);
     bot = std::make_unique<TraineeBot>(platform, window, *cans);
     return cans;
   }

@@ -147,7 +147,7 @@ TEST_F(MenuTest, DayByDayTheCansAreDueOnceAndThenTheBagShows) {
     ASSERT_EQ(menu->Update(), Scene::Cans);
     menu.reset();
     {
-      auto cans = Open<CCans>();
+      auto cans = OpenGame(Scene::Cans);
       TraineeBot bot(platform, window, *cans);
       EXPECT_EQ(bot.PlayRun({TraineeBot::Answer::Right}), Scene::Menu);
     }

@@ -6,6 +6,7 @@
 #include "TestFolder.h"
 #include "TestPictures.h"
 #include "data/Profile.h"
+#include "training/TrainingGame.h"
 
 // A working folder for the login, password and new-profile screens: language
 // texts, one-colour stand-ins for their pictures, an empty profiles folder,
@@ -47,6 +48,14 @@ struct ProfileScreenTestBed : SceneTestBed {
     stored.password = password;
     stored.coinBalance = coins;
     stored.Save(true, true, true);
+  }
+
+  // Builds the scene of a training game and loads it on the test bed.
+  std::unique_ptr<CTrainingGame> OpenGame(SceneId id) {
+    auto game = std::make_unique<CTrainingGame>(services, *FindTrainingGame(id));
+    window.SetScene(game.get());
+    game->Load(back.Graphics(), back.Bitmap(), &profile);
+    return game;
   }
 
   // Builds a scene, hands it the arguments and loads it on the test bed.

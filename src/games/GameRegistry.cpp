@@ -1,0 +1,18 @@
+#include "training/GameRegistry.h"
+
+#include "games/Cans.h"
+
+// One row per game that exists; a game joins the program here.
+const std::vector<GameEntry>& TrainingGames() {
+  static const std::vector<GameEntry> games = {
+      {Scene::Cans, L"cans", [] { return std::make_unique<CCans>(); }, {0, 6, 9}},
+  };
+  return games;
+}
+
+const GameEntry* FindTrainingGame(SceneId id) {
+  for (const GameEntry& game : TrainingGames()) {
+    if (game.id == id) return &game;
+  }
+  return nullptr;
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class AudioBackend;
+struct Options;
+class Sprite;
+
+// Where the sequences of a trial come from: data\pos\<game>\<layout>\<file>,
+// and how many places its layout has.
+struct SequenceTable {
+  std::wstring folder;  // ends with a backslash
+  std::wstring file;
+  int places = 0;
+};
+
+// A game's span rule answers with the span and direction after enough right trials.
+struct SpanChange {
+  int span = 0;
+  int direction = 0;  // 0 forward, 1 backward
+  // A turn of direction keeps the wrong trials counted; a plain step clears them.
+  bool keepWrongStreak = false;
+};
+
+// What a board may use while it loads.
+struct BoardSetup {
+  cairo_t* back;        // where the board draws
+  AudioBackend& audio;  // for the board's own sounds
+  const Options& options;
+};
+
+// A training game as the engine sees it: the board with its items, its
+// pictures and sounds, and its span rule. The engine (CTrainingGame) owns
+// the run: phases and deadlines, the span and direction bookkeeping, coins,
+// statistics, the trial log and saving. It calls a board in this order: Load
+// once; for every trial TableFor and LayOutTrial, ShowItem for each item of
+// the demonstration, ConfirmItem for each right click; Update every frame,
+// DrawBoard and DrawOverHud when the scene is drawn. A board answers and
+// shows; it never changes the engine's state.
+class TrainingBoard {
+ public:
+  virtual ~TrainingBoard() = default;
+
+  // Loads the board's pictures and sounds; a missing file leaves its part empty.
+  virtual void Load(const BoardSetup& setup) = 0;
+  // A surprise closes this run: the board loads its animation into surprise
+  // (shown by the engine at the end) and returns the sound that ends the
+  // run. Without a surprise of its own it returns an empty path.
+  virtual std::wstring LoadSurprise(Sprite& /*surprise*/, const BoardSetup& /*setup*/) {
+    return L"";
+  }
+
+  // The largest span the board can show.
+  virtual int LargestSpan() const = 0;
+  // The span rule: where span and direction go after enough right trials.
+  virtual SpanChange GrowSpan(int span, int direction, int level) const = 0;
+
+  // The table a trial of span draws its places from.
+  virtual SequenceTable TableFor(int span) const = 0;
+  // Lays out a new trial: places holds the place of each item of the
+  // sequence, in order. Returns the item numbers in the order they will be
+  // shown, and fills targets with the shown items in the order keyboard and
+  // switch users step through them.
+  virtual std::vector<int> LayOutTrial(const std::vector<int>& places,
+                                       std::vector<Sprite*>& targets) = 0;
+  // Shows item of the demonstration; returns the milliseconds until the next
+  // item, or after the last one until the trainee's turn.
+  virtual uint32_t ShowItem(int item, bool last) = 0;
+  // The shown item at (x, y), or -1.
+  virtual int ItemAt(float x, float y) const = 0;
+  // The trainee clicked item, and it was the one due.
+  virtual void ConfirmItem(int item) = 0;
+  // The sprite of an item; nullptr for a number the board does not have.
+  virtual const Sprite* Item(int item) const = 0;
+
+  // Every frame, before the engine's step: the board's own animations.
+  virtual void Update() {}
+  virtual void DrawBoard() const = 0;
+  // Drawn over the HUD.
+  virtual void DrawOverHud() const {}
+};
