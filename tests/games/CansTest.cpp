@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "TestFolder.h"
@@ -44,21 +41,6 @@ class CansTest : public testing::Test, protected ProfileScreenTestBed {
   std::unique_ptr<TraineeBot> bot;
 };
 
-TEST_F(CansTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
-  const struct {
-    std::wstring level;
-    int saved, span;
-  } cases[] = {{L"1", 0, 2}, {L"2", 0, 3}, {L"3", 0, 3}, {L"2", 5, 4}, {L"2", 2, 2}, {L"1", 12, 8}};
-  for (const auto& c : cases) {
-    profile.level = c.level;
-    profile.savedSpan[Scene::Cans] = c.saved;
-    auto cans = Start();
-    EXPECT_EQ(cans->Span(), c.span) << c.saved;
-    EXPECT_EQ(cans->Sequence().size(), static_cast<size_t>(c.span));
-  }
-}
-
-// Trials as letters: R right, W wrong; after each, the span and direction.
 TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
   const struct {
     const char* what;
@@ -96,8 +78,6 @@ TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
   }
 }
 
-// A right trial that turns the game backward keeps the wrong count: at level
-// 3 after a fall to span 6, one wrong and then one right make the turn.
 TEST_F(CansTest, TheTurnToBackwardKeepsTheWrongCount) {
   profile.level = L"3";
   profile.savedSpan[Scene::Cans] = 8;
@@ -112,132 +92,6 @@ TEST_F(CansTest, TheTurnToBackwardKeepsTheWrongCount) {
   EXPECT_EQ(cans->WrongStreak(), 1);
   cans->TrialWrong();
   EXPECT_EQ(cans->Span(), 2) << "the second wrong since the last right lowers the span";
-}
-
-TEST_F(CansTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheProgress) {
-  profile.coinBalance = 5;
-  auto cans = Start();
-  while (cans->Phase() != CTrainingGame::kIntoTheBag) bot->PlayTrial(Answer::Right);
-  EXPECT_EQ(cans->Coins(), 8);
-  EXPECT_EQ(profile.coinBalance, 5) << "nothing in the bag before the end";
-  // The coins go into the bag one by one.
-  std::vector<int> balances{profile.coinBalance};
-  while (bot->Frame() == Scene::Stay) {
-    if (profile.coinBalance != balances.back()) balances.push_back(profile.coinBalance);
-  }
-  EXPECT_EQ(bot->Last(), Scene::Menu);
-  EXPECT_EQ(balances, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13}));
-  EXPECT_EQ(cans->Coins(), 0);
-  const int finalSpan = cans->Span();
-  cans.reset();
-
-  EXPECT_EQ(profile.gameDays[Scene::Cans], 1);
-  EXPECT_EQ(profile.savedSpan[Scene::Cans], finalSpan);
-  Profile stored;
-  stored.name = L"Kim";
-  stored.Load(true, false, true);
-  EXPECT_EQ(stored.gameDays[Scene::Cans], 1);
-  EXPECT_EQ(stored.coinBalance, 13);
-  int rights = 0;
-  for (int span = 0; span < 10; ++span) {
-    rights += stored.statistics.At(Statistics::kRightForward, 0, Scene::Cans, span);
-  }
-  EXPECT_EQ(rights, 8);
-  EXPECT_EQ(stored.statistics.At(Statistics::kScore, 0, Scene::Cans, 3), 3 * 3 * 3)
-      << "three trials of three right cans at span 3";
-}
-
-// Values a hand-edited profile may hold: a whole run neither breaks nor overflows.
-TEST_F(CansTest, AHandEditedProfileAtTheEndsOfItsRangesStillPlays) {
-  profile.gameDays[Scene::Cans] = INT_MAX;
-  profile.savedSpan[Scene::Cans] = -3;
-  profile.savedDirection[Scene::Cans] = 5;
-  profile.coinBalance = INT_MAX - 2;
-  profile.level = L"9";
-  auto cans = Start();
-  EXPECT_EQ(cans->Span(), 2);
-  EXPECT_EQ(cans->Direction(), 0);
-  EXPECT_EQ(bot->PlayRun({Answer::Right}), Scene::Menu);
-  EXPECT_EQ(profile.coinBalance, INT_MAX);
-  cans.reset();
-  EXPECT_EQ(profile.gameDays[Scene::Cans], INT_MAX);
-}
-
-TEST_F(CansTest, AllWrongOrTimedOutEarnsNothingAndLowersTheSpan) {
-  for (Answer answer : {Answer::Wrong, Answer::TimeOut}) {
-    profile.coinBalance = 0;
-    profile.savedSpan[Scene::Cans] = 5;
-    auto cans = Start();
-    EXPECT_EQ(bot->PlayRun({answer}), Scene::Menu);
-    EXPECT_EQ(profile.coinBalance, 0);
-    EXPECT_EQ(cans->Span(), 2);
-    const int wrongs = profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 4) +
-                       profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 3) +
-                       profile.statistics.At(Statistics::kWrongForward, profile.gameDays[1], 1, 2);
-    EXPECT_EQ(wrongs, 8);
-  }
-}
-
-TEST_F(CansTest, EveryFinishedTrialIsAppendedToTheTrialLog) {
-  folder.Write("data/profiles/Kim.csv",
-               "\xEF\xBB\xBF"
-               "earlier lines stay\r\n");
-  auto cans = Start();
-  bot->PlayTrial(Answer::Right);
-  const std::vector<int> second = cans->Sequence();
-  bot->PlayTrial(Answer::Wrong);
-  bot->PlayTrial(Answer::TimeOut);
-
-  std::ifstream file("data/profiles/Kim.csv", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0],
-            "\xEF\xBB\xBF"
-            "earlier lines stay\r");
-  const auto cells = [](const std::string& line) {
-    std::vector<std::string> out(1);
-    for (const char c : line) {
-      if (c == ',') {
-        out.emplace_back();
-      } else if (c != '\r') {
-        out.back() += c;
-      }
-    }
-    return out;
-  };
-  const auto right = cells(lines[1]), wrong = cells(lines[2]), timeOut = cells(lines[3]);
-  ASSERT_EQ(right.size(), 11u);
-  EXPECT_EQ(right[1], "cans");
-  EXPECT_EQ(right[2], "1") << "the first training day";
-  EXPECT_EQ(right[3], "1") << "round";
-  EXPECT_EQ(right[4], "3") << "span";
-  EXPECT_EQ(right[5], "forward");
-  EXPECT_EQ(right[6], right[7]) << "clicked as shown";
-  EXPECT_EQ(right[8], "right");
-  EXPECT_EQ(wrong[8], "wrong");
-  EXPECT_EQ(wrong[7], std::to_string(second.back())) << "the one wrong click";
-  EXPECT_EQ(timeOut[8], "time-out");
-  EXPECT_EQ(timeOut[7], "");
-  // Each can came on the first frame after its deadline.
-  for (const std::string& late : {right[10], wrong[10]}) {
-    std::istringstream values(late);
-    int count = 0;
-    for (int ms; values >> ms; ++count) EXPECT_LE(ms, 10);
-    EXPECT_EQ(count, 3);
-  }
-}
-
-TEST_F(CansTest, NoAnswerForFortySecondsIsAWrongTrial) {
-  auto cans = Start();
-  bot->RunUntil([] { return false; }, 100);
-  platform.PressKey(Key::Return);
-  bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kRespond; });
-  bot->RunUntil([] { return false; }, CTrainingGame::kResponseMs - 20);
-  EXPECT_EQ(cans->Phase(), CTrainingGame::kRespond);
-  bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kAfterWrong; }, 100);
-  EXPECT_EQ(cans->Phase(), CTrainingGame::kAfterWrong);
-  EXPECT_EQ(cans->WrongStreak(), 1);
 }
 
 TEST_F(CansTest, TheDemonstrationLightsTheCansInTimeAfterTheInstruction) {
@@ -266,10 +120,6 @@ TEST_F(CansTest, TheDemonstrationLightsTheCansInTimeAfterTheInstruction) {
   EXPECT_EQ(PlaysOf(L"speech\\english\\cans\\instructionf.wav"), 1);
 }
 
-// A switch user's pointer walks over the cans only in the response, from the
-// first can on as soon as it begins, and over the start ring between trials;
-// it holds still while the cans are being shown and through the verdict.
-// Scanning faster than the demonstration and slower than it.
 TEST_F(CansTest, OneSwitchScanningWalksOnlyWhenAClickIsAwaited) {
   using Warp = std::pair<int, int>;
   for (const int scanSeconds : {1, 12}) {
@@ -328,8 +178,6 @@ TEST_F(CansTest, OneSwitchScanningWalksOnlyWhenAClickIsAwaited) {
   }
 }
 
-// Each wait after praise, a coin or encouragement lasts as long as the clip
-// that plays, also once a set has played all its clips and starts over.
 TEST_F(CansTest, SpeechWaitsLastAsLongAsTheClipThatPlays) {
   const struct {
     const char* file;
@@ -380,8 +228,6 @@ TEST_F(CansTest, SpeechWaitsLastAsLongAsTheClipThatPlays) {
   }
 }
 
-// After a verdict the marker points at the can that was due: the one expected
-// after a wrong click, or the next one after a time-out; nowhere else.
 TEST_F(CansTest, TheShowCorrectMarkerSitsOnTheCanThatWasDue) {
   profile.options.showcorrect = 1;
   constexpr int kMarker = 30;
@@ -424,27 +270,6 @@ TEST_F(CansTest, TheShowCorrectMarkerSitsOnTheCanThatWasDue) {
   }
 }
 
-TEST_F(CansTest, StopOnlyBeforeTheStartAndOnlyAfterYes) {
-  auto cans = Start();
-  platform.PressKey(Key::Escape);  // answered No
-  bot->Frame();
-  EXPECT_EQ(bot->Frame(), Scene::Stay);
-  platform.dialogs.answers.push_back(true);
-  platform.PressKey(Key::Escape);
-  bot->Frame();
-  EXPECT_EQ(bot->Last(), Scene::Menu);
-  EXPECT_EQ(platform.dialogs.questions.size(), 2u);
-
-  auto again = Start();
-  platform.PressKey(Key::Return);
-  bot->RunUntil([&] { return again->Phase() == CTrainingGame::kDemonstrate; });
-  platform.dialogs.answers.push_back(true);
-  platform.PressKey(Key::Escape);
-  bot->Frame();
-  EXPECT_EQ(bot->Frame(), Scene::Stay) << "no question during the demonstration";
-  EXPECT_EQ(platform.dialogs.questions.size(), 2u);
-}
-
 TEST_F(CansTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
   switches.debugMode = true;
   auto cans = Start();
@@ -482,28 +307,6 @@ TEST_F(CansTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
   bot->Frame();
   EXPECT_EQ(cans->Round(), 3);
   EXPECT_EQ(cans->WrongStreak(), 1);
-}
-
-TEST_F(CansTest, ClicksCloserThan400MsAreIgnored) {
-  auto cans = Start();
-  bot->RunUntil([] { return false; }, 500);
-  platform.PressKey(Key::Return);
-  bot->RunUntil([&] { return cans->Phase() == CTrainingGame::kRespond; });
-  const Sprite& first = *cans->Item(cans->Sequence()[0]);
-  const Sprite& last = *cans->Item(cans->Sequence().back());
-  cans->MouseDown(0, static_cast<int>(first.x + 50), static_cast<int>(first.y + 50));
-  platform.clock.Advance(300);
-  cans->MouseDown(0, static_cast<int>(last.x + 50), static_cast<int>(last.y + 50));
-  EXPECT_EQ(cans->Phase(), CTrainingGame::kRespond) << "the wrong click came too soon";
-  platform.clock.Advance(200);
-  cans->MouseDown(0, static_cast<int>(last.x + 50), static_cast<int>(last.y + 50));
-  EXPECT_EQ(cans->Phase(), CTrainingGame::kAfterWrong);
-}
-
-TEST_F(CansTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {
-  std::filesystem::remove_all("data/pos");
-  auto cans = Start();
-  EXPECT_EQ(cans->Update(), Scene::Menu);
 }
 
 TEST_F(CansTest, FourCansStandOnOneShelfFiveOnTwo) {

@@ -1,0 +1,79 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "TestFolder.h"
+#include "TestPictures.h"
+#include "platform/Sprite.h"
+#include "training/GameRegistry.h"
+#include "training/TrainingBoard.h"
+
+// A game made for the engine's tests, and the proof that a game needs no
+// more than its board and its registry row: eight plain squares in a row,
+// one per place, with no pictures or sounds of their own. Spans grow by one
+// up to eight; it never turns backward by itself.
+class StubBoard final : public TrainingBoard {
+ public:
+  static constexpr int kItems = 8;
+  static constexpr uint32_t kBetweenItemsMs = 1000, kAfterLastItemMs = 1200;
+
+  void Load(const BoardSetup&) override {
+    for (Sprite& item : items) {
+      item.SetSize(60, 60);
+      item.visible = false;
+    }
+  }
+  int LargestSpan() const override { return kItems; }
+  SpanChange GrowSpan(int span, int direction, int) const override {
+    return {std::min(kItems, span + 1), direction, false};
+  }
+  SequenceTable TableFor(int) const override { return {L"data\\pos\\stub\\", L"stub.txt", kItems}; }
+  // Item n stands at place n.
+  std::vector<int> LayOutTrial(const std::vector<int>& places,
+                               std::vector<Sprite*>& targets) override {
+    for (int k = 0; k < kItems; ++k) {
+      items[k].SetPosition(40.0f + 90.0f * static_cast<float>(k), 300);
+      items[k].visible = std::find(places.begin(), places.end(), k) != places.end();
+      if (items[k].visible) targets.push_back(&items[k]);
+    }
+    return places;
+  }
+  uint32_t ShowItem(int, bool last) override { return last ? kAfterLastItemMs : kBetweenItemsMs; }
+  int ItemAt(float x, float y) const override {
+    for (int k = 0; k < kItems; ++k) {
+      if (items[k].visible && items[k].HitTest(x, y)) return k;
+    }
+    return -1;
+  }
+  void ConfirmItem(int item) override { items[item].visible = false; }
+  const Sprite* Item(int item) const override {
+    return item >= 0 && item < kItems ? &items[item] : nullptr;
+  }
+  void DrawBoard() const override {}
+
+ private:
+  std::array<Sprite, kItems> items;
+};
+
+// The stub plays in the first game's place of the profile and the statistics.
+inline const GameEntry& StubGame() {
+  static const GameEntry entry{1, L"stub", [] { return std::make_unique<StubBoard>(); }, {0}};
+  return entry;
+}
+
+// The stub's sequence tables, a few blocks per span, and the start button,
+// which cannot be pressed without its picture.
+inline void WriteStubFiles(TestFolder& folder) {
+  for (int span = 1; span <= StubBoard::kItems; ++span) {
+    std::string table = "\xEF\xBB\xBF";
+    for (int block = 0; block < 3; ++block) {
+      for (int i = 0; i < span; ++i)
+        table += std::to_string((i + block) % StubBoard::kItems) + "\r\n";
+    }
+    folder.Write("data/pos/stub/" + std::to_string(span) + "stub.txt", table);
+  }
+  for (const char* picture : {"buttons/startbutton0", "buttons/startbutton1"}) {
+    WritePicture(folder, std::string("gfx/") + picture + ".png", 120, 64, 0, 1, 0);
+  }
+}
