@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
+#include "graphics/Sprite.h"
 #include "platform/NativePath.h"
-#include "platform/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

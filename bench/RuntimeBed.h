@@ -8,7 +8,7 @@
 #include "app/GameBase.h"
 #include "app/MainWindow.h"
 #include "data/Profile.h"
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
 #include "platform/NativePath.h"
 #include "platform/headless/HeadlessPlatform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/GameBase.h"
 #include "app/MainWindow.h"
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 // Everything a scene needs to run headless: the recording services, the main

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/SceneId.h"
+#include "audio/SoundSet.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
-#include "platform/SoundSet.h"
 
 // The spoken welcome a scene may give the built-in guest profile: a different
 // set of clips ("a" to "m") for each of the first thirteen visits of a scene

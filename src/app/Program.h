@@ -1,11 +1,11 @@
 #pragma once
 #include "app/DisplayModeSwitcher.h"
-#include "app/FrameTimer.h"
 #include "app/MainWindow.h"
 #include "app/SceneFactory.h"
 #include "app/Switches.h"
 #include "data/Profile.h"
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
+#include "graphics/FrameTimer.h"
 #include "platform/Platform.h"
 
 // The running program: start-up, the frame loop and the orderly shutdown.

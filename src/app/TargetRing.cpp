@@ -1,8 +1,8 @@
 #include "app/TargetRing.h"
 
 #include "app/MainWindow.h"
+#include "graphics/Sprite.h"
 #include "platform/Clock.h"
-#include "platform/Sprite.h"
 
 void TargetRing::Clear() {
   targets_.clear();

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
-#include "data/GameCount.h"
 
 #include "data/FieldReader.h"
+#include "data/GameCount.h"
 
 class CTextFileWrite;
 

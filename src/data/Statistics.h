@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "data/GameCount.h"
 
 #include "data/FieldReader.h"
+#include "data/GameCount.h"
 
 class CTextFileWrite;
 

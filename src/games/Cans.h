@@ -2,8 +2,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/SoundSet.h"
-#include "platform/Sprite.h"
+#include "audio/SoundSet.h"
+#include "graphics/Sprite.h"
 #include "training/TrainingBoard.h"
 
 // The cans game: tin cans stand on one shelf (spans up to 4) or two (longer

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "graphics/Sprite.h"
 #include "screens/FormScene.h"
+#include "ui/TextField.h"
 
 // Asks for the password of the profile being opened or deleted on the login
 // screen. The right password, exactly as stored, leads on to the scene the

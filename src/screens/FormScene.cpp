@@ -1,6 +1,6 @@
 #include "screens/FormScene.h"
 
-#include "platform/TextField.h"
+#include "ui/TextField.h"
 
 void CFormScene::AddField(TextField& field) {
   fields_.push_back(&field);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/GameBase.h"
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 
 class TextField;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/GameBase.h"
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 
 // Where a trainee picks a profile and logs in. The stored profiles are listed
 // five at a time with their pictures and names; buttons log in (through the

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
-#include "data/GameCount.h"
 
 #include "app/GameBase.h"
-#include "platform/SoundSet.h"
-#include "platform/Sprite.h"
+#include "audio/SoundSet.h"
+#include "data/GameCount.h"
+#include "graphics/Sprite.h"
 
 // The daily training menu: the nine games as a 3 x 3 grid of picture
 // buttons, of which those still due on the current training day can be

@@ -1,8 +1,8 @@
 #pragma once
 #include "data/TextId.h"
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "graphics/Sprite.h"
 #include "screens/FormScene.h"
+#include "ui/TextField.h"
 
 // Creates a trainee profile: a name and an optional password typed into two
 // text fields, and the choices of training level, rounds per game, plan

@@ -1,6 +1,6 @@
 #include "screens/ScreenButtons.h"
 
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 
 namespace ScreenButtons {
 

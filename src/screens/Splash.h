@@ -1,7 +1,7 @@
 #pragma once
 #include "app/GameBase.h"
-#include "platform/SoundSet.h"
-#include "platform/Sprite.h"
+#include "audio/SoundSet.h"
+#include "graphics/Sprite.h"
 
 // The opening picture: background, the language's title picture and the
 // credit line, with a short tune, for about eight seconds; then the login.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/GameBase.h"
+#include "audio/SoundSet.h"
 #include "data/TrialLog.h"
-#include "platform/SoundSet.h"
 #include "training/GameRegistry.h"
 #include "training/SequenceBank.h"
 #include "training/TrainingHud.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 
 struct Options;
 

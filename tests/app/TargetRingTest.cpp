@@ -8,7 +8,7 @@
 
 #include "app/GameBase.h"
 #include "app/MainWindow.h"
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

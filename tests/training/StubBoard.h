@@ -5,7 +5,7 @@
 
 #include "TestFolder.h"
 #include "TestPictures.h"
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 #include "training/GameRegistry.h"
 #include "training/TrainingBoard.h"
 

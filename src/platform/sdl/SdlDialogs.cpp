@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/ModalLook.h"
-#include "platform/PathBox.h"
-#include "platform/QuestionBox.h"
 #include "platform/UserFolders.h"
 #include "platform/ZenityCommand.h"
 #include "platform/sdl/ChildProcess.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/X11Window.h"
+#include "ui/ModalLook.h"
+#include "ui/PathBox.h"
+#include "ui/QuestionBox.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "graphics/PictureFile.h"
 #include "platform/NativePath.h"
-#include "platform/PictureFile.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace {

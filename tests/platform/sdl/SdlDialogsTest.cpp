@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "TestFolder.h"
-#include "platform/QuestionBox.h"
 #include "platform/sdl/DummySdl.h"
+#include "ui/QuestionBox.h"
 
 namespace {
 

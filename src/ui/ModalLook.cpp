@@ -1,9 +1,9 @@
-#include "platform/ModalLook.h"
+#include "ui/ModalLook.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
 #include "platform/NativePath.h"
 
 namespace ModalLook {

@@ -1,4 +1,4 @@
-#include "platform/ScanTimer.h"
+#include "ui/ScanTimer.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/InputEvent.h"
-#include "platform/ModalLook.h"
-#include "platform/ScanTimer.h"
+#include "ui/ModalLook.h"
+#include "ui/ScanTimer.h"
 
 // The program's own modal yes/no question, drawn over the frozen last frame
 // and answered with the mouse, the keyboard or one or two switches. No is

@@ -1,4 +1,4 @@
-#include "app/FrameTimer.h"
+#include "graphics/FrameTimer.h"
 
 #include <gtest/gtest.h>
 

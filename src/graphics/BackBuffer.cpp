@@ -1,4 +1,4 @@
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
 
 BackBuffer::BackBuffer()
     : bitmap_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight)),

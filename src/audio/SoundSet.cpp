@@ -1,4 +1,4 @@
-#include "platform/SoundSet.h"
+#include "audio/SoundSet.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameTimer.h"
-#include "platform/PictureFile.h"
+#include "graphics/FrameTimer.h"
+#include "graphics/PictureFile.h"
 
 // Everything the program shows is a Sprite: a picture or a sequence of
 // animation frames, moved, spun, orbited, grown and hit-tested, with an

@@ -1,4 +1,4 @@
-#include "platform/TextField.h"
+#include "ui/TextField.h"
 
 #include <gtest/gtest.h>
 

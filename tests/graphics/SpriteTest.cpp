@@ -1,4 +1,4 @@
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "FileSizeLimit.h"
 #include "TestFolder.h"
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
 #include "platform/NativePath.h"
 #include "platform/headless/HeadlessPlatform.h"
 

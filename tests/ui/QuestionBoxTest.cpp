@@ -1,4 +1,4 @@
-#include "platform/QuestionBox.h"
+#include "ui/QuestionBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/TextField.h"
+#include "ui/TextField.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
 #include "platform/InputEvent.h"
 #include "platform/NativePath.h"
 

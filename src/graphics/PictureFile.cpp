@@ -1,4 +1,4 @@
-#include "platform/PictureFile.h"
+#include "graphics/PictureFile.h"
 
 #include <SDL_image.h>
 

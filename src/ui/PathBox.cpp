@@ -1,4 +1,4 @@
-#include "platform/PathBox.h"
+#include "ui/PathBox.h"
 
 #include <system_error>
 

@@ -1,10 +1,10 @@
-#include "platform/Sprite.h"
+#include "graphics/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/BackBuffer.h"
+#include "graphics/BackBuffer.h"
 #include "platform/FileName.h"
 #include "platform/FileUtil.h"
 #include "platform/MissingFiles.h"

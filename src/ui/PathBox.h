@@ -8,9 +8,9 @@
 
 #include "platform/FileChoice.h"
 #include "platform/InputEvent.h"
-#include "platform/ModalLook.h"
-#include "platform/ScanTimer.h"
-#include "platform/TextField.h"
+#include "ui/ModalLook.h"
+#include "ui/ScanTimer.h"
+#include "ui/TextField.h"
 
 // The program's own file chooser for when no desktop one can be started: a
 // modal box in the look of the question box, with the title, a hint naming
