@@ -48,7 +48,7 @@ void Program::StartUp() {
 
 // The demo and guest profiles start every run afresh, with default content.
 void Program::WriteBuiltInProfiles() {
-  profile_.level = L"2";
+  profile_.level = TrainingLevel::Medium;
   profile_.roundsPerGame = 9;
   profile_.name = profile_.Text(TextId::DemoProfile);
   profile_.AdvanceDay();

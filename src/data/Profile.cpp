@@ -104,7 +104,7 @@ void Profile::ResetForLoading() {
 void Profile::ResetFields() {
   name = L"Noname";
   password.clear();
-  level = L"1";
+  level = TrainingLevel::Easy;
   gender = L"M";
   spareText = L"1";
   lastDayDate = L"-";
@@ -174,8 +174,11 @@ void Profile::ReadFields(FieldReader& fields) {
   // files, whatever a hand-edited first line says.
   std::wstring storedName;
   fields.Text(storedName);
-  for (std::wstring* text :
-       {&password, &level, &gender, &spareText, &lastDayDate, &lastDiplomaDate}) {
+  fields.Text(password);
+  std::wstring levelText = LevelText(level);
+  fields.Text(levelText);
+  level = ParseLevel(levelText);
+  for (std::wstring* text : {&gender, &spareText, &lastDayDate, &lastDiplomaDate}) {
     fields.Text(*text);
   }
   for (int day = 0; day < kStoredDates; ++day) fields.Text(dayDates[day]);
@@ -191,7 +194,7 @@ void Profile::ReadFields(FieldReader& fields) {
   std::wstring line;
   if (fields.Text(line) && !line.empty()) roundsPerGame = ParseInt(line);
   if (roundsPerGame < 8 || roundsPerGame > 10) {
-    roundsPerGame = level == L"1" ? 8 : level == L"2" ? 9 : 10;
+    roundsPerGame = 7 + static_cast<int>(level);
   }
   if (fields.Text(line) && !line.empty()) planDays = ParseInt(line);
   if (planDays < 15 || planDays > 25) planDays = 25;
@@ -212,8 +215,10 @@ bool Profile::Save(bool pro, bool opt, bool sta) {
 }
 
 void Profile::WriteFields(CTextFileWrite& file) const {
-  for (const std::wstring* text :
-       {&name, &password, &level, &gender, &spareText, &lastDayDate, &lastDiplomaDate}) {
+  WriteLine(file, name);
+  WriteLine(file, password);
+  WriteLine(file, LevelText(level));
+  for (const std::wstring* text : {&gender, &spareText, &lastDayDate, &lastDiplomaDate}) {
     WriteLine(file, *text);
   }
   for (int day = 0; day < kStoredDates; ++day) WriteLine(file, dayDates[day]);

@@ -10,6 +10,7 @@
 #include "data/Options.h"
 #include "data/Statistics.h"
 #include "data/TextId.h"
+#include "data/TrainingLevel.h"
 
 // Where one sticker of a diploma sits; the index in a diploma's list is the
 // sticker's number.
@@ -84,7 +85,7 @@ class Profile {
   // --- stored in ".pro" ----------------------------------------------------
   std::wstring name = L"Noname";
   std::wstring password;
-  std::wstring level = L"1";
+  TrainingLevel level = TrainingLevel::Easy;
   std::wstring gender = L"M";
   std::wstring spareText = L"1";
   std::wstring lastDayDate = L"-";

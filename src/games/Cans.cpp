@@ -56,8 +56,8 @@ std::wstring CCans::LoadSurprise(Sprite& surprise, const BoardSetup& setup) {
   return L"sfx\\cans\\rewards\\" + kind + L".wav";
 }
 
-SpanChange CCans::GrowSpan(int span, int direction, int level) const {
-  if (span == kTurnSpan && direction == 0) return {level == 1 ? 2 : 3, 1, true};
+SpanChange CCans::GrowSpan(int span, int direction, TrainingLevel level) const {
+  if (span == kTurnSpan && direction == 0) return {level == TrainingLevel::Easy ? 2 : 3, 1, true};
   return {std::min(kLargestSpan, span + 1), direction, false};
 }
 

@@ -17,7 +17,7 @@ class CCans final : public TrainingBoard {
   void Load(const BoardSetup& setup) override;
   std::wstring LoadSurprise(Sprite& surprise, const BoardSetup& setup) override;
   int LargestSpan() const override { return kLargestSpan; }
-  SpanChange GrowSpan(int span, int direction, int level) const override;
+  SpanChange GrowSpan(int span, int direction, TrainingLevel level) const override;
   SequenceTable TableFor(int span) const override;
   std::vector<int> LayOutTrial(const std::vector<int>& places,
                                std::vector<Sprite*>& targets) override;

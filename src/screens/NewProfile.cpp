@@ -103,7 +103,7 @@ int CNewProfile::MouseDown(int keys, int x, int y) {
   const float px = static_cast<float>(x), py = static_cast<float>(y);
   if (const int level = levels.HitIndex(px, py); level >= 0) {
     levels.Choose(level);
-    profile->level = std::to_wstring(level + 1);
+    profile->level = static_cast<TrainingLevel>(level + 1);
     // A level comes with the rounds of its column.
     const Sprite& roundsBelow = rounds.buttons[level];
     MouseDown(keys, static_cast<int>(roundsBelow.x) + 5, static_cast<int>(roundsBelow.y) + 5);

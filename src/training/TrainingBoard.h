@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/TrainingLevel.h"
+
 class AudioBackend;
 struct Options;
 class Sprite;
@@ -56,7 +58,7 @@ class TrainingBoard {
   // The largest span the board can show.
   virtual int LargestSpan() const = 0;
   // The span rule: where span and direction go after enough right trials.
-  virtual SpanChange GrowSpan(int span, int direction, int level) const = 0;
+  virtual SpanChange GrowSpan(int span, int direction, TrainingLevel level) const = 0;
 
   // The table a trial of span draws its places from.
   virtual SequenceTable TableFor(int span) const = 0;

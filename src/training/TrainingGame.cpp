@@ -104,13 +104,13 @@ void CTrainingGame::StartRun() {
   if (start != 0) {
     start = std::max(2, start - 1);
   } else {
-    start = Level() == 1 ? 2 : 3;
+    start = profile->level == TrainingLevel::Easy ? 2 : 3;
   }
   profile->savedSpan[gameIndex] = start;
   span = static_cast<unsigned>(std::clamp(start, 1, board->LargestSpan()));
   direction = profile->savedDirection[gameIndex] == 1 ? 1 : 0;
   roundCount = profile->roundsPerGame;
-  rightsToAdvance = Level() == 3 ? 2 : 3;
+  rightsToAdvance = profile->level == TrainingLevel::Hard ? 2 : 3;
   hud.Load(backGraphics, profile->options, direction);
   startRing.SetWindow(&window);
   startRing.Clear();
@@ -163,10 +163,6 @@ std::vector<int> CTrainingGame::DrawPlaces() {
   return drawn;
 }
 
-int CTrainingGame::Level() const {
-  return profile->level == L"1" ? 1 : profile->level == L"2" ? 2 : 3;
-}
-
 int CTrainingGame::GameDay() const {
   return profile->gameDays[gameIndex];
 }
@@ -178,7 +174,7 @@ void CTrainingGame::TrialRight() {
   bool keepWrongStreak = false;
   if (rightStreak == rightsToAdvance) {
     rightStreak = 0;
-    rightsToAdvance = Level() == 3 ? 2 : 3;
+    rightsToAdvance = profile->level == TrainingLevel::Hard ? 2 : 3;
     keepWrongStreak = GrowSpan();
   }
   if (!keepWrongStreak) wrongStreak = 0;
@@ -190,15 +186,15 @@ void CTrainingGame::TrialWrong() {
   ++wrongStreak;
   if (wrongStreak < 2) return;
   rightsToAdvance = 2;
-  if (Level() == 2 && rightStreak >= 2) rightsToAdvance = 1;
-  if (Level() == 3) rightsToAdvance = 1;
+  if (profile->level == TrainingLevel::Medium && rightStreak >= 2) rightsToAdvance = 1;
+  if (profile->level == TrainingLevel::Hard) rightsToAdvance = 1;
   span = std::max(2u, span - 1);
   wrongStreak = 0;
   rightStreak = 0;
 }
 
 bool CTrainingGame::GrowSpan() {
-  const SpanChange change = board->GrowSpan(static_cast<int>(span), direction, Level());
+  const SpanChange change = board->GrowSpan(static_cast<int>(span), direction, profile->level);
   span = static_cast<unsigned>(std::clamp(change.span, 1, board->LargestSpan()));
   if (change.direction != direction) {
     direction = change.direction;
@@ -602,7 +598,7 @@ void CTrainingGame::UpdateInfoOverlay() {
   }
   const std::wstring text =
       L"Dag: " + std::to_wstring(SaturatedAdd(day, 1)) + L"   Sv\u00e5righetsgrad: " +
-      profile->level + L"   Omg\u00e5ng: " + std::to_wstring(round) + L" / " +
+      LevelText(profile->level) + L"   Omg\u00e5ng: " + std::to_wstring(round) + L" / " +
       std::to_wstring(roundCount) + L"   Antal: " + std::to_wstring(span) + L"   Synliga: " +
       std::to_wstring(visibleCount) + L"   Riktning: " +
       (direction ? L"Bak\u00e5t" : L"Fram\u00e5t") + L"   R\u00e4tt: " +

@@ -112,7 +112,6 @@ class CTrainingGame final : public CGameBase {
   void StartHelp(uint32_t untilMs);
   uint32_t Now() const { return platform.clock.Milliseconds(); }
   int GameDay() const;
-  int Level() const;
 
   TargetRing* SteppedRing() override;
   // The sprite of the item the trainee was to click next; nullptr when none is due.

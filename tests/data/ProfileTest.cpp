@@ -74,7 +74,7 @@ class ProfileTest : public testing::Test {
 TEST_F(ProfileTest, SavedFilesHaveTheExactLayoutAndLoadBack) {
   profile.name = L"Åsa";
   profile.password = L"Hemligt";
-  profile.level = L"3";
+  profile.level = TrainingLevel::Hard;
   profile.dayDates[1] = L"12/12/26";
   profile.trainingDay = 4;
   profile.gameDays[9] = 3;
@@ -130,23 +130,29 @@ TEST_F(ProfileTest, HandMadeProfileFilesLoadWithTheirRepairs) {
   garbage[33] = "many", garbage[63] = " 12coins", garbage[64] = "", garbage[65] = "20";
   auto otherName = full;
   otherName[0] = "../../evil";
+  auto oddLevel = full;
+  oddLevel[2] = "9", oddLevel[64] = "12";
 
   const struct {
     const char* what;
     std::string content;
     int roundsInMemory;
-    std::wstring level;
+    TrainingLevel level;
     int rounds, planDays, trainingDay, coins;
   } cases[] = {
-      {"64-line file, rounds in range stay", FileOf(oldFile), 9, L"1", 9, 25, 0, 0},
-      {"64-line file, rounds out of range", FileOf(oldFile), 7, L"1", 8, 25, 0, 0},
-      {"7 rounds at level 3, plan 40", FileOf(sevenRounds), 9, L"3", 10, 25, 0, 0},
-      {"non-numbers read as 0, an empty line 65 is missing", FileOf(garbage), 9, L"1", 9, 20, 0,
-       12},
-      {"no final line end", FileOf(full).substr(0, FileOf(full).size() - 2), 9, L"1", 8, 25, 0, 0},
+      {"64-line file, rounds in range stay", FileOf(oldFile), 9, TrainingLevel::Easy, 9, 25, 0, 0},
+      {"64-line file, rounds out of range", FileOf(oldFile), 7, TrainingLevel::Easy, 8, 25, 0, 0},
+      {"7 rounds at level 3, plan 40", FileOf(sevenRounds), 9, TrainingLevel::Hard, 10, 25, 0, 0},
+      {"non-numbers read as 0, an empty line 65 is missing", FileOf(garbage), 9,
+       TrainingLevel::Easy, 9, 20, 0, 12},
+      {"no final line end", FileOf(full).substr(0, FileOf(full).size() - 2), 9, TrainingLevel::Easy,
+       8, 25, 0, 0},
       {"truncated after line 10 keeps the rest",
-       FileOf({"Kim", "pw", "2", "F", "1", "-", "-", "a", "b", "c"}), 9, L"2", 9, 25, 0, 0},
-      {"empty file", "", 9, L"1", 9, 25, 0, 0},
+       FileOf({"Kim", "pw", "2", "F", "1", "-", "-", "a", "b", "c"}), 9, TrainingLevel::Medium, 9,
+       25, 0, 0},
+      {"empty file", "", 9, TrainingLevel::Easy, 9, 25, 0, 0},
+      {"a level of no meaning is the hardest", FileOf(oddLevel), 9, TrainingLevel::Hard, 10, 25, 0,
+       0},
   };
   for (const auto& c : cases) {
     profile.Reset();
@@ -190,7 +196,7 @@ TEST_F(ProfileTest, Utf16FilesFromOtherEditorsLoad) {
   profile.name = L"Bo";
   profile.Load(true, false, false);
   EXPECT_EQ(profile.password, L"ö");
-  EXPECT_EQ(profile.level, L"1");
+  EXPECT_EQ(profile.level, TrainingLevel::Easy);
 }
 
 TEST_F(ProfileTest, OptionsAndStatisticsRepairOnlyWhatTheFormatSays) {

@@ -22,7 +22,7 @@ class CansTest : public testing::Test, protected ProfileScreenTestBed {
   CansTest() {
     WriteCansFiles(folder);
     profile.name = L"Kim";
-    profile.level = L"2";
+    profile.level = TrainingLevel::Medium;
     profile.roundsPerGame = 8;
   }
   std::unique_ptr<CTrainingGame> Start() {
@@ -44,22 +44,34 @@ class CansTest : public testing::Test, protected ProfileScreenTestBed {
 TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
   const struct {
     const char* what;
-    std::wstring level;
+    TrainingLevel level;
     int saved;
     std::string trials;
     std::vector<int> spans;  // after each trial; negative = backward
   } cases[] = {
-      {"three rights grow the span", L"2", 0, "RRRRRR", {3, 3, 4, 4, 4, 5}},
-      {"one wrong does not reset the count", L"2", 0, "RWRR", {3, 3, 3, 4}},
-      {"two wrongs lower, then two rights raise", L"2", 0, "WWRR", {3, 2, 2, 3}},
-      {"after at least two rights one right raises", L"2", 0, "RRWWR", {3, 3, 3, 2, 3}},
-      {"level 1 starts at 2 and needs three", L"1", 0, "RRRWW", {2, 2, 3, 3, 2}},
-      {"level 3 needs two, one after a fall", L"3", 0, "RRWWR", {3, 4, 4, 3, 4}},
-      {"never below 2", L"2", 0, "WWWWWW", {3, 2, 2, 2, 2, 2}},
-      {"span 6 forward turns backward at 3", L"2", 7, "RRRRRR", {6, 6, -3, -3, -3, -4}},
-      {"at level 1 backward starts at 2", L"1", 7, "RRR", {6, 6, -2}},
-      {"backward never turns forward again", L"2", 7, "RRRWWWW", {6, 6, -3, -3, -2, -2, -2}},
-      {"at most 8", L"2", 9, "RRRRRR", {8, 8, 8, 8, 8, 8}},
+      {"three rights grow the span", TrainingLevel::Medium, 0, "RRRRRR", {3, 3, 4, 4, 4, 5}},
+      {"one wrong does not reset the count", TrainingLevel::Medium, 0, "RWRR", {3, 3, 3, 4}},
+      {"two wrongs lower, then two rights raise", TrainingLevel::Medium, 0, "WWRR", {3, 2, 2, 3}},
+      {"after at least two rights one right raises",
+       TrainingLevel::Medium,
+       0,
+       "RRWWR",
+       {3, 3, 3, 2, 3}},
+      {"level 1 starts at 2 and needs three", TrainingLevel::Easy, 0, "RRRWW", {2, 2, 3, 3, 2}},
+      {"level 3 needs two, one after a fall", TrainingLevel::Hard, 0, "RRWWR", {3, 4, 4, 3, 4}},
+      {"never below 2", TrainingLevel::Medium, 0, "WWWWWW", {3, 2, 2, 2, 2, 2}},
+      {"span 6 forward turns backward at 3",
+       TrainingLevel::Medium,
+       7,
+       "RRRRRR",
+       {6, 6, -3, -3, -3, -4}},
+      {"at level 1 backward starts at 2", TrainingLevel::Easy, 7, "RRR", {6, 6, -2}},
+      {"backward never turns forward again",
+       TrainingLevel::Medium,
+       7,
+       "RRRWWWW",
+       {6, 6, -3, -3, -2, -2, -2}},
+      {"at most 8", TrainingLevel::Medium, 9, "RRRRRR", {8, 8, 8, 8, 8, 8}},
   };
   for (const auto& c : cases) {
     profile.level = c.level;
@@ -79,7 +91,7 @@ TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
 }
 
 TEST_F(CansTest, TheTurnToBackwardKeepsTheWrongCount) {
-  profile.level = L"3";
+  profile.level = TrainingLevel::Hard;
   profile.savedSpan[Scene::Cans] = 8;
   auto cans = Start();
   cans->TrialWrong();

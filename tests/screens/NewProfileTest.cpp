@@ -55,13 +55,13 @@ class NewProfileTest : public testing::Test, protected ProfileScreenTestBed {
 TEST_F(NewProfileTest, ALevelAlsoChoosesTheRoundsOfItsColumnUntilRoundsAreChosen) {
   const struct {
     std::vector<Point> clicks;
-    std::wstring level;
+    TrainingLevel level;
     int rounds;
   } cases[] = {
-      {{}, L"1", 8},
-      {{kLevel[2], kRounds[0]}, L"3", 8},
-      {{kRounds[0], kLevel[1]}, L"2", 9},
-      {{kLevel[2]}, L"3", 10},
+      {{}, TrainingLevel::Easy, 8},
+      {{kLevel[2], kRounds[0]}, TrainingLevel::Hard, 8},
+      {{kRounds[0], kLevel[1]}, TrainingLevel::Medium, 9},
+      {{kLevel[2]}, TrainingLevel::Hard, 10},
   };
   for (const auto& c : cases) {
     scene = Open<CNewProfile>();
@@ -188,7 +188,7 @@ TEST_F(NewProfileTest, ANewProfileIsListedAndLogsIn) {
   login->MouseDown(0, 205 + 309 + 27, 85 + 20 + 27);  // log in
   EXPECT_EQ(login->Update(), Scene::Menu);
   EXPECT_EQ(profile.name, L"Noor");
-  EXPECT_EQ(profile.level, L"3");
+  EXPECT_EQ(profile.level, TrainingLevel::Hard);
   EXPECT_EQ(profile.roundsPerGame, 10);
   EXPECT_EQ(profile.trainingDay, 1);
 }

@@ -25,7 +25,7 @@ class StubBoard final : public TrainingBoard {
     }
   }
   int LargestSpan() const override { return kItems; }
-  SpanChange GrowSpan(int span, int direction, int) const override {
+  SpanChange GrowSpan(int span, int direction, TrainingLevel) const override {
     return {std::min(kItems, span + 1), direction, false};
   }
   SequenceTable TableFor(int) const override { return {L"data\\pos\\stub\\", L"stub.txt", kItems}; }

@@ -24,7 +24,7 @@ class TrainingGameTest : public testing::Test, protected ProfileScreenTestBed {
   TrainingGameTest() {
     WriteStubFiles(folder);
     profile.name = L"Kim";
-    profile.level = L"2";
+    profile.level = TrainingLevel::Medium;
     profile.roundsPerGame = 8;
   }
   std::unique_ptr<CTrainingGame> Start() {
@@ -40,9 +40,11 @@ class TrainingGameTest : public testing::Test, protected ProfileScreenTestBed {
 
 TEST_F(TrainingGameTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
   const struct {
-    std::wstring level;
+    TrainingLevel level;
     int saved, span;
-  } cases[] = {{L"1", 0, 2}, {L"2", 0, 3}, {L"3", 0, 3}, {L"2", 5, 4}, {L"2", 2, 2}, {L"1", 12, 8}};
+  } cases[] = {{TrainingLevel::Easy, 0, 2},   {TrainingLevel::Medium, 0, 3},
+               {TrainingLevel::Hard, 0, 3},   {TrainingLevel::Medium, 5, 4},
+               {TrainingLevel::Medium, 2, 2}, {TrainingLevel::Easy, 12, 8}};
   for (const auto& c : cases) {
     profile.level = c.level;
     profile.savedSpan[kStub] = c.saved;
@@ -90,7 +92,6 @@ TEST_F(TrainingGameTest, AHandEditedProfileAtTheEndsOfItsRangesStillPlays) {
   profile.savedSpan[kStub] = -3;
   profile.savedDirection[kStub] = 5;
   profile.coinBalance = INT_MAX - 2;
-  profile.level = L"9";
   auto game = Start();
   EXPECT_EQ(game->Span(), 2);
   EXPECT_EQ(game->Direction(), 0);
