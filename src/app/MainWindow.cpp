@@ -1,10 +1,11 @@
 #include "app/MainWindow.h"
 
 #include "app/GameBase.h"
+#include "platform/Area.h"
 
 namespace {
 bool InsideArea(const InputEvent& e) {
-  return e.x >= 0 && e.y >= 0 && e.x < MainWindow::kWidth && e.y < MainWindow::kHeight;
+  return e.x >= 0 && e.y >= 0 && e.x < Area::kWidth && e.y < Area::kHeight;
 }
 }  // namespace
 

@@ -15,8 +15,6 @@ class CGameBase;
 // click on the button that led here), are swallowed.
 class MainWindow {
  public:
-  static constexpr int kWidth = 800;
-  static constexpr int kHeight = 600;
   // The usual double-click time of desktops; no one sees a new screen and
   // aims a deliberate click at it sooner.
   static constexpr uint32_t kSettleMs = 500;

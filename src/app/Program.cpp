@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/Area.h"
+
 Program::Program(Platform& platform, const Switches& switches, SceneMaker makeScene,
                  SplashMaker makeSplash)
     : platform_(platform),
@@ -75,11 +77,11 @@ void Program::TranslateDialogs() {
 void Program::SelectDisplayMode() {
   constexpr int kDepths[] = {16, 24, 32};
   for (int bits : kDepths) {
-    if (modeSwitcher_.ChangeTo(800, 600, bits, switches_.noTopFrequency)) return;
+    if (modeSwitcher_.ChangeTo(Area::kWidth, Area::kHeight, bits, switches_.noTopFrequency)) return;
   }
   // A second round leaves the refresh rate to the system.
   for (int bits : kDepths) {
-    if (modeSwitcher_.ChangeTo(800, 600, bits, true)) return;
+    if (modeSwitcher_.ChangeTo(Area::kWidth, Area::kHeight, bits, true)) return;
   }
   windowed_ = true;
 }

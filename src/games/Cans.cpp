@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Options.h"
+#include "platform/Area.h"
 #include "platform/Random.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::wstring CCans::LoadSurprise(Sprite& surprise, const BoardSetup& setup) {
   surprise.LoadFrameSequence(L"gfx\\cans\\rewards\\" + kind + L"*.png", setup.back, true, 250);
   surprise.SetFrameDuration(0, 500);
   if (kind == L"cactus") surprise.SetFrameDuration(7, 500);
-  surprise.SetPosition(800 - surprise.width, 600 - surprise.height);
+  surprise.SetPosition(Area::kWidth - surprise.width, Area::kHeight - surprise.height);
   surprise.visible = false;
   return L"sfx\\cans\\rewards\\" + kind + L".wav";
 }

@@ -1,7 +1,9 @@
 #include "graphics/BackBuffer.h"
 
+#include "platform/Area.h"
+
 BackBuffer::BackBuffer()
-    : bitmap_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight)),
+    : bitmap_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight)),
       graphics_(cairo_create(bitmap_)) {
   cairo_font_options_t* options = CreateTextOptions();
   cairo_set_font_options(graphics_, options);

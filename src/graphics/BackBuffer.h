@@ -5,9 +5,6 @@
 // the window once per drawn frame. It stays readable for saving and printing.
 class BackBuffer {
  public:
-  static constexpr int kWidth = 800;
-  static constexpr int kHeight = 600;
-
   BackBuffer();
   ~BackBuffer();
   BackBuffer(const BackBuffer&) = delete;

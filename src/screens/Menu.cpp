@@ -3,6 +3,7 @@
 #include "app/SceneFactory.h"
 #include "data/Profile.h"
 #include "data/Saturating.h"
+#include "platform/Area.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   stopButton.LoadPicture(L"gfx\\buttons\\stop.png", back, true, 0);
   stopButton.SetPosition(10, 20);
   optionsButton.LoadPicture(L"gfx\\buttons\\options.png", back, true, 0);
-  optionsButton.SetPosition(800 - optionsButton.width - 10, 20);
+  optionsButton.SetPosition(Area::kWidth - optionsButton.width - 10, 20);
   bag.LoadPicture(L"gfx\\diploma\\bag0.png", back, true, 700);
   bag.LoadPicture(L"gfx\\diploma\\bag1.png", back, true, 700);
-  bag.SetPosition(800 - bag.width, 600 - bag.height);
+  bag.SetPosition(Area::kWidth - bag.width, Area::kHeight - bag.height);
   if (profile->options.extraframe) {
     extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, true, 0);
     extraMarker.visible = false;
@@ -55,7 +56,7 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   dayLabel.SetFont(24, 0);
   dayLabel.SetTextColor(kWhite);
   dayLabel.SetText(profile->Text(TextId::DayPrefix) + std::to_wstring(profile->trainingDay));
-  dayLabel.CenterTextInWidth(800);
+  dayLabel.CenterTextInWidth(Area::kWidth);
   dayLabel.SetTextPosition(dayLabel.captionX, 5);
   const int day = profile->trainingDay;
   debugLine.SetSurface(back);
@@ -91,7 +92,7 @@ void CMenu::ShowDebugDay() {
   const int day = profile->trainingDay;
   debugLine.SetText(L"Systemdag " + std::to_wstring(day) + L" (" +
                     (day >= 0 && day < kLastDay ? profile->dayDates[day] + L")" : L" SLUT )"));
-  debugLine.CenterTextInWidth(800);
+  debugLine.CenterTextInWidth(Area::kWidth);
   // Below the day label, which takes the top 35 pixels.
   debugLine.SetTextPosition(debugLine.captionX, kDebugLineY);
 }
@@ -122,7 +123,7 @@ int CMenu::Draw() {
     button.DrawFrameAt(frame, button.x, button.y);
     if (debugOverlay) button.DrawText();
   }
-  if (debugOverlay) debugLine.DrawTextOnBand(800);
+  if (debugOverlay) debugLine.DrawTextOnBand(Area::kWidth);
   if (profile->options.usestop) stopButton.Draw();
   optionsButton.Draw();
   if (dayComplete) bag.Draw();

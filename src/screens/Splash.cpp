@@ -1,6 +1,7 @@
 #include "screens/Splash.h"
 
 #include "data/Profile.h"
+#include "platform/Area.h"
 #include "platform/Clock.h"
 
 CSplash::CSplash(const SceneServices& services)
@@ -20,8 +21,8 @@ int CSplash::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   // A language file without the line shows no credit rather than a placeholder.
   const std::wstring creditText = profile ? profile->Text(TextId::Credit) : L"";
   credit.SetText(creditText == LanguageTexts::kMissing ? L"" : creditText);
-  credit.CenterTextInWidth(800);
-  credit.SetTextPosition(credit.captionX, 600 - credit.captionHeight);
+  credit.CenterTextInWidth(Area::kWidth);
+  credit.SetTextPosition(credit.captionX, Area::kHeight - credit.captionHeight);
 
   sound.Open(L"sfx\\intro\\splash.wav");
   sound.Play(0);

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "data/Profile.h"
 #include "data/Saturating.h"
+#include "platform/Area.h"
 #include "platform/NativePath.h"
 #include "platform/Random.h"
 
@@ -606,5 +607,5 @@ void CTrainingGame::UpdateInfoOverlay() {
       std::to_wstring(wrongStreak) + L" / 2   Spelpo\u00e4ng: " + std::to_wstring(points) +
       L"   FPS: " + FromUtf8(fps) + L"  (" + items + L")";
   hud.infoText.SetText(text);
-  hud.infoText.CenterTextInWidth(800);
+  hud.infoText.CenterTextInWidth(Area::kWidth);
 }

@@ -1,6 +1,7 @@
 #include "training/TrainingHud.h"
 
 #include "data/Options.h"
+#include "platform/Area.h"
 
 namespace {
 constexpr uint32_t kOpaqueRed = 0xFFFF0000;
@@ -43,7 +44,7 @@ void TrainingHud::Load(cairo_t* back, const Options& options, int direction) {
   rabbit = options.userabbit && !options.senior;
   if (rabbit) {
     helpButton.LoadFrameSequence(L"gfx\\interface\\rabbit\\rabbit*.png", back, true, 250);
-    helpButton.SetPosition(638, 600 - helpButton.height);
+    helpButton.SetPosition(638, Area::kHeight - helpButton.height);
   } else {
     helpButton.LoadPicture(L"gfx\\interface\\help.png", back, true, 0);
     helpButton.SetPosition(710 - helpButton.width / 2, startButton.y);
@@ -140,5 +141,5 @@ void TrainingHud::Draw(const HudState& state, const Options& options) const {
   }
   directionSign.Draw();
   if (state.surprise) surpriseSprite.Draw();
-  if (state.infoOverlay) infoText.DrawTextOnBand(800);
+  if (state.infoOverlay) infoText.DrawTextOnBand(Area::kWidth);
 }

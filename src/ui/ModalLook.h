@@ -18,8 +18,6 @@ struct Rect {
   }
 };
 
-constexpr int kAreaWidth = 800;
-constexpr int kAreaHeight = 600;
 constexpr int kBoxWidth = 560;
 constexpr int kPadding = 28;
 constexpr int kTitleHeight = 50;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/Area.h"
 #include "platform/NativePath.h"
 
 namespace fs = std::filesystem;
@@ -45,7 +46,7 @@ PathBox::PathBox(const FileChoice& choice, const fs::path& home, uint32_t nowMs,
 
   const int height = ModalLook::kTitleHeight + kPadding + kHintHeight + kHintGap + kFieldHeight +
                      kPadding + ModalLook::kButtonHeight + kPadding + 4;
-  box_ = {(ModalLook::kAreaWidth - ModalLook::kBoxWidth) / 2, (ModalLook::kAreaHeight - height) / 2,
+  box_ = {(Area::kWidth - ModalLook::kBoxWidth) / 2, (Area::kHeight - height) / 2,
           ModalLook::kBoxWidth, height};
   const int hintTop = box_.y + ModalLook::kTitleHeight + kPadding;
   hintCentre_ = hintTop + kHintHeight / 2;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Area.h"
 #include "platform/NativePath.h"
 
-using ModalLook::kAreaHeight;
-using ModalLook::kAreaWidth;
+using Area::kHeight;
+using Area::kWidth;
 using ModalLook::kBoxWidth;
 using ModalLook::kButtonHeight;
 using ModalLook::kPadding;
@@ -102,7 +103,7 @@ void QuestionBox::Layout() {
   const int textHeight = static_cast<int>(lines_.size()) * kLineHeight;
   const int height = kTitleHeight + kPadding + textHeight + (lines_.empty() ? 0 : kPadding) +
                      kButtonHeight + kPadding + 4;
-  box_ = {(kAreaWidth - kBoxWidth) / 2, (kAreaHeight - height) / 2, kBoxWidth, height};
+  box_ = {(Area::kWidth - kBoxWidth) / 2, (Area::kHeight - height) / 2, kBoxWidth, height};
   textTop_ = box_.y + kTitleHeight + kPadding;
   // Yes on the left, No on the right, as people expect them.
   ModalLook::ButtonRow(box_, box_.y + height - kPadding - 4 - kButtonHeight, yesRect_, noRect_);

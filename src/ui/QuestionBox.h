@@ -22,9 +22,6 @@ class QuestionBox {
   enum class Choice { Yes, No };
   using Rect = ModalLook::Rect;
 
-  static constexpr int kAreaWidth = ModalLook::kAreaWidth;
-  static constexpr int kAreaHeight = ModalLook::kAreaHeight;
-
   QuestionBox(const std::wstring& question, const std::wstring& caption);
 
   // The words beside the check and cross marks; "Yes" and "No" by default.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Area.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST(DisplayModeSwitcherTest, TriesTheHighestRefreshRateFirstAndTakesTheFirstTha
       {640, 480, 16, 60}, k800x600at60, k800x600at75, k800x600at85, {800, 600, 32, 100}};
   display.failingTests = {k800x600at85};
   DisplayModeSwitcher switcher(display);
-  ASSERT_TRUE(switcher.ChangeTo(800, 600, 16, false));
+  ASSERT_TRUE(switcher.ChangeTo(Area::kWidth, Area::kHeight, 16, false));
   ASSERT_EQ(display.tested.size(), 2u);
   EXPECT_EQ(display.tested[0].first, k800x600at85);
   EXPECT_EQ(display.tested[1].first, k800x600at75);
@@ -29,7 +30,7 @@ TEST(DisplayModeSwitcherTest, NoTopFrequencyLeavesTheRefreshRateOut) {
   HeadlessDisplay display;
   display.modes = {k800x600at60};
   DisplayModeSwitcher switcher(display);
-  ASSERT_TRUE(switcher.ChangeTo(800, 600, 16, true));
+  ASSERT_TRUE(switcher.ChangeTo(Area::kWidth, Area::kHeight, 16, true));
   EXPECT_FALSE(display.tested[0].second);
   EXPECT_FALSE(display.applied[0].second);
 }
@@ -39,8 +40,8 @@ TEST(DisplayModeSwitcherTest, FailsWithoutAMatchingModeOrWhenEveryTestFails) {
   display.modes = {k800x600at60, {800, 600, 24, 60}};
   display.failingTests = {k800x600at60};
   DisplayModeSwitcher switcher(display);
-  EXPECT_FALSE(switcher.ChangeTo(800, 600, 32, false));
-  EXPECT_FALSE(switcher.ChangeTo(800, 600, 16, false));
+  EXPECT_FALSE(switcher.ChangeTo(Area::kWidth, Area::kHeight, 32, false));
+  EXPECT_FALSE(switcher.ChangeTo(Area::kWidth, Area::kHeight, 16, false));
   EXPECT_TRUE(display.applied.empty());
 }
 
@@ -49,7 +50,7 @@ TEST(DisplayModeSwitcherTest, RestoreReturnsToTheKeptModeOrElseToTheDesktopMode)
   const DisplayMode desktop = display.current;
   display.modes = {k800x600at60};
   DisplayModeSwitcher switcher(display);
-  ASSERT_TRUE(switcher.ChangeTo(800, 600, 16, false));
+  ASSERT_TRUE(switcher.ChangeTo(Area::kWidth, Area::kHeight, 16, false));
   switcher.Restore();
   EXPECT_TRUE(display.restored);
   EXPECT_EQ(display.current, desktop);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/NativePath.h"
+
+#include "platform/Area.h"
 #include "platform/sdl/SdlPlatform.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
   services.display.ShowWindowed();
   services.display.ShowWindow();
   // A darker frame than any chooser, so the screenshots tell which is on top.
-  cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+  cairo_surface_t* frame =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight);
   cairo_t* cr = cairo_create(frame);
   cairo_set_source_rgb(cr, 0.25, 0.45, 0.75);
   cairo_paint(cr);

@@ -13,6 +13,7 @@
 #include "FileSizeLimit.h"
 #include "TestFolder.h"
 #include "graphics/BackBuffer.h"
+#include "platform/Area.h"
 #include "platform/NativePath.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -627,7 +628,7 @@ TEST_F(SpriteTest, CentresCaption) {
   sprite.CenterTextOnSprite();
   EXPECT_FLOAT_EQ(sprite.captionX, 130 - sprite.captionWidth / 2);
   EXPECT_FLOAT_EQ(sprite.captionY, 220 - sprite.captionHeight / 2);
-  sprite.CenterTextInWidth(800);
+  sprite.CenterTextInWidth(Area::kWidth);
   EXPECT_FLOAT_EQ(sprite.captionX, 400 - sprite.captionWidth / 2);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "platform/Area.h"
 #include "platform/NativePath.h"
 
 namespace {
@@ -276,7 +277,7 @@ TEST_F(PathBoxTest, LayoutStaysInsideTheAreaWithoutOverlaps) {
               Home(), 0);
   const PathBox::Rect frame = box.BoxRect();
   EXPECT_GE(frame.y, 0);
-  EXPECT_LE(frame.y + frame.height, ModalLook::kAreaHeight);
+  EXPECT_LE(frame.y + frame.height, Area::kHeight);
   for (Target t : {Target::Field, Target::Ok, Target::Cancel}) {
     const PathBox::Rect r = box.TargetRect(t);
     EXPECT_GE(r.x, frame.x);
@@ -291,7 +292,8 @@ TEST_F(PathBoxTest, LayoutStaysInsideTheAreaWithoutOverlaps) {
 
 // Counts strongly red pixels between the title bar and the field.
 int RedHintPixels(const PathBox& box) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight);
   cairo_t* cr = cairo_create(surface);
   box.Draw(cr, nullptr, 0);
   cairo_surface_flush(surface);

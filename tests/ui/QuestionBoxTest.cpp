@@ -1,3 +1,4 @@
+#include "platform/Area.h"
 #include "ui/QuestionBox.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,7 @@ TEST(QuestionBox, LongQuestionsStayInsideTheArea) {
   box.SetLabels(L"A very long yes label indeed", L"Nej");
   const QuestionBox::Rect frame = box.BoxRect();
   EXPECT_GE(frame.y, 0);
-  EXPECT_LE(frame.y + frame.height, QuestionBox::kAreaHeight);
+  EXPECT_LE(frame.y + frame.height, Area::kHeight);
   for (Choice choice : {Choice::Yes, Choice::No}) {
     const QuestionBox::Rect b = box.ButtonRect(choice);
     EXPECT_GE(b.x, frame.x);
@@ -184,8 +185,8 @@ TEST(QuestionBox, LongQuestionsStayInsideTheArea) {
 class QuestionBoxDrawing : public testing::Test {
  protected:
   QuestionBoxDrawing()
-      : frame_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600)),
-        target_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600)),
+      : frame_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight)),
+        target_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight)),
         cr_(cairo_create(target_)) {
     cairo_t* cr = cairo_create(frame_);
     cairo_set_source_rgb(cr, 0, 0, 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Area.h"
+
 void HeadlessPointer::WarpTo(int px, int py) {
   x = px;
   y = py;
@@ -37,7 +39,7 @@ std::optional<std::filesystem::path> HeadlessDialogs::NextFileAnswer() {
 }
 
 HeadlessDisplay::HeadlessDisplay()
-    : window(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600)) {}
+    : window(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight)) {}
 
 HeadlessDisplay::~HeadlessDisplay() {
   cairo_surface_destroy(window);

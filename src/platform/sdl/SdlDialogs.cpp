@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Area.h"
 #include "platform/UserFolders.h"
 #include "platform/ZenityCommand.h"
 #include "platform/sdl/ChildProcess.h"
@@ -26,8 +27,7 @@ constexpr uint32_t kRepaintMs = 500;  // unchanged, the window is still repainte
 // An 800 x 600 Cairo surface with its drawing context.
 struct Canvas {
   Canvas()
-      : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SdlDisplay::kWidth,
-                                           SdlDisplay::kHeight)),
+      : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight)),
         cr(cairo_create(surface)) {}
   ~Canvas() {
     cairo_destroy(cr);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "graphics/PictureFile.h"
+#include "platform/Area.h"
 #include "platform/NativePath.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -31,7 +32,7 @@ void LoadIcon(SDL_Window* window) {
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Create(std::string& error) {
   SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kWidth, kHeight, SDL_WINDOW_HIDDEN);
+                                        Area::kWidth, Area::kHeight, SDL_WINDOW_HIDDEN);
   if (!window) {
     error = SDL_GetError();
     return nullptr;
@@ -47,7 +48,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+  SDL_RenderSetLogicalSize(renderer, Area::kWidth, Area::kHeight);
   SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
   LoadIcon(window);
   return display;
@@ -66,7 +67,7 @@ SdlDisplay::~SdlDisplay() {
 bool SdlDisplay::CreateTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kWidth, kHeight);
+                               Area::kWidth, Area::kHeight);
   // The frame is opaque: copying it without blending is correct and cheaper.
   if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   return texture_ != nullptr;
@@ -138,7 +139,7 @@ bool SdlDisplay::ApplyMode(const DisplayMode& wanted, bool withRefresh) {
   // A mode SDL cannot set "succeeds" with the nearest one: trust only the size it gave.
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  if (width != kWidth || height != kHeight) {
+  if (width != Area::kWidth || height != Area::kHeight) {
     LeaveExclusiveFullScreen();
     SDL_HideWindow(window_);
     return false;
@@ -211,8 +212,8 @@ void SdlDisplay::Show(cairo_surface_t* frame) {
   cairo_surface_flush(frame);
   const unsigned char* pixels = cairo_image_surface_get_data(frame);
   if (!pixels) return;
-  const SDL_Rect area{0, 0, std::min(kWidth, cairo_image_surface_get_width(frame)),
-                      std::min(kHeight, cairo_image_surface_get_height(frame))};
+  const SDL_Rect area{0, 0, std::min(Area::kWidth, cairo_image_surface_get_width(frame)),
+                      std::min(Area::kHeight, cairo_image_surface_get_height(frame))};
   SDL_UpdateTexture(texture_, &area, pixels, cairo_image_surface_get_stride(frame));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

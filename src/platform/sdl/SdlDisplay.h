@@ -17,9 +17,6 @@
 // memory layout. The window starts hidden; the frame loop shows it.
 class SdlDisplay : public Display {
  public:
-  static constexpr int kWidth = 800;
-  static constexpr int kHeight = 600;
-
   // Opens the hidden window; nullptr, with SDL's reason in error, when there
   // is no display. SDL's video subsystem must be initialised.
   static std::unique_ptr<SdlDisplay> Create(std::string& error);

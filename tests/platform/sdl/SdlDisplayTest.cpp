@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Area.h"
 #include "platform/sdl/DummySdl.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST_F(DummySdlDisplay, PointerUsesAreaPixelsInTheWindowedBackdrop) {
 }
 
 TEST_F(DummySdlDisplay, PresentedFrameKeepsItsBufferAlive) {
-  cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+  cairo_surface_t* frame =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight);
   Display().Present(frame);
   cairo_surface_destroy(frame);
   // The display's reference keeps the last frame readable for a question box.
