@@ -354,11 +354,9 @@ void CTrainingGame::TrackPointer() {
   over = over || hud.helpButton.HitTest(x, y);
   over = over || board->ItemAt(x, y) >= 0;
   platform.pointer.SetCursor(over ? CursorShape::Hand : CursorShape::Arrow);
-  if (over) {
-    hud.extraMarker.SetPosition(x - hud.extraMarker.width / 2, y - hud.extraMarker.height / 2);
-  } else {
-    hud.extraMarker.SetPosition(810, 610);
-  }
+  // The extra frame follows the pointer while it is over something to click.
+  hud.extraMarker.visible = over;
+  hud.extraMarker.SetPosition(x - hud.extraMarker.width / 2, y - hud.extraMarker.height / 2);
 }
 
 TargetRing* CTrainingGame::SteppedRing() {

@@ -6,7 +6,6 @@
 namespace {
 constexpr uint32_t kOpaqueRed = 0xFFFF0000;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
-constexpr float kParkedX = 810, kParkedY = 610;
 }  // namespace
 
 void TrainingHud::Load(cairo_t* back, const Options& options, int direction) {
@@ -54,7 +53,7 @@ void TrainingHud::Load(cairo_t* back, const Options& options, int direction) {
   showCorrectMarker.visible = false;  // until a verdict places it
   if (options.extraframe) {
     extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, true, 0);
-    extraMarker.SetPosition(kParkedX, kParkedY);
+    extraMarker.visible = false;
   }
   infoText.SetSurface(back);
   infoText.SetFont(10, 0);
