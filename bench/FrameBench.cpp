@@ -65,18 +65,18 @@ class Scene {
     WriteBackground(folder_ / "background.png");
     const std::wstring root = FromUtf8(folder_.string()) + L"\\";
 
-    Load(background_, root + L"background.png", true);
+    Load(background_, root + L"background.png", Sprite::Drawing::Cached);
     for (int i = 0; i < 30; ++i) {
       auto& sprite = sprites_.emplace_back(std::make_unique<Sprite>());
-      Load(*sprite, root + L"ball.png", true);
+      Load(*sprite, root + L"ball.png", Sprite::Drawing::Cached);
       sprite->SetPosition(20.0f + (i % 10) * 76, 40.0f + (i / 10) * 90);
       sprite->SetVelocity((i % 3) - 1.0f, (i % 2) * 0.5f);
     }
-    Load(spinner_, root + L"spinner.png", false);
+    Load(spinner_, root + L"spinner.png", Sprite::Drawing::Transformed);
     spinner_.SetPosition(600, 400);
     spinner_.SetSpinSpeed(90);
     sprites_[0]->hovered = 1;
-    sprites_[1]->outlineShape = 0;
+    sprites_[1]->outlineShape = Sprite::OutlineShape::Ellipse;
 
     for (int i = 0; i < 20; ++i) {
       auto& caption = captions_.emplace_back(std::make_unique<Sprite>());
@@ -114,8 +114,8 @@ class Scene {
   }
 
  private:
-  void Load(Sprite& sprite, const std::wstring& path, bool cached) {
-    if (!sprite.LoadPicture(path, buffer_.Graphics(), cached, 0)) {
+  void Load(Sprite& sprite, const std::wstring& path, Sprite::Drawing drawing) {
+    if (!sprite.LoadPicture(path, buffer_.Graphics(), drawing, 0)) {
       throw std::runtime_error("cannot load " + ToUtf8(path));
     }
   }

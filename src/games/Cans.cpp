@@ -21,24 +21,25 @@ constexpr int kTurnSpan = 6;  // forward turns backward here
 
 void CCans::Load(const BoardSetup& setup) {
   cairo_t* back = setup.back;
-  background.LoadPicture(L"gfx\\cans\\background.png", back, true, 0);
-  for (Sprite& shelf : shelves) shelf.LoadPicture(L"gfx\\cans\\shelf.png", back, true, 0);
+  background.LoadPicture(L"gfx\\cans\\background.png", back, Sprite::Drawing::Cached, 0);
+  for (Sprite& shelf : shelves)
+    shelf.LoadPicture(L"gfx\\cans\\shelf.png", back, Sprite::Drawing::Cached, 0);
   shelves[0].SetPosition(0, kUpperShelfY);
   shelves[1].SetPosition(0, kLowerShelfY);
   for (int k = 0; k < kCans; ++k) {
     const std::wstring name = L"gfx\\cans\\cans\\can0" + std::to_wstring(k);
     cans[k].SetSurface(back);
-    cans[k].LoadPicture(name + L"a.png", back, true, 0);
-    cans[k].LoadPicture(name + L"b.png", back, true, kLitMs);
+    cans[k].LoadPicture(name + L"a.png", back, Sprite::Drawing::Cached, 0);
+    cans[k].LoadPicture(name + L"b.png", back, Sprite::Drawing::Cached, kLitMs);
     cans[k].SetHitBox(18, 7, 85, 120);
     cans[k].visible = false;
   }
   if (!setup.options.senior) {
     for (int prop : {kUpperLeft, kLowerLeft}) {
-      cans[prop].LoadFrameSequence(L"gfx\\cans\\leftprop*.png", back, true, 0);
+      cans[prop].LoadFrameSequence(L"gfx\\cans\\leftprop*.png", back, Sprite::Drawing::Cached, 0);
     }
     for (int prop : {kUpperRight, kLowerRight}) {
-      cans[prop].LoadFrameSequence(L"gfx\\cans\\rightprop*.png", back, true, 0);
+      cans[prop].LoadFrameSequence(L"gfx\\cans\\rightprop*.png", back, Sprite::Drawing::Cached, 0);
     }
   }
   showSound = std::make_unique<SoundSet>(setup.audio);
@@ -49,7 +50,8 @@ void CCans::Load(const BoardSetup& setup) {
 
 std::wstring CCans::LoadSurprise(Sprite& surprise, const BoardSetup& setup) {
   const std::wstring kind = RandomInRange(0, 1) == 0 ? L"cactus" : L"stars";
-  surprise.LoadFrameSequence(L"gfx\\cans\\rewards\\" + kind + L"*.png", setup.back, true, 250);
+  surprise.LoadFrameSequence(L"gfx\\cans\\rewards\\" + kind + L"*.png", setup.back,
+                             Sprite::Drawing::Cached, 250);
   surprise.SetFrameDuration(0, 500);
   if (kind == L"cactus") surprise.SetFrameDuration(7, 500);
   surprise.SetPosition(Area::kWidth - surprise.width, Area::kHeight - surprise.height);
@@ -130,7 +132,7 @@ std::vector<int> CCans::LayOutTrial(const std::vector<int>& places, std::vector<
 uint32_t CCans::ShowItem(int item, bool last) {
   Sprite& can = cans[item];
   can.SetFrameIndex(0);
-  can.StartAnimation(false, false, false, 1, 1);
+  can.StartAnimation({.rewindAtEnd = true});
   showSound->Play(0);
   return last ? kAfterLastCanMs : kBetweenCansMs;
 }
@@ -147,7 +149,7 @@ void CCans::ConfirmItem(int item) {
   // A right can lights once more, then leaves the shelf.
   Sprite& can = cans[item];
   can.SetFrameIndex(0);
-  can.StartAnimation(false, true, false, 1, 1);
+  can.StartAnimation({.hideAtEnd = true, .rewindAtEnd = true});
 }
 
 const Sprite* CCans::Item(int item) const {

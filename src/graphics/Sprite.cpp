@@ -27,9 +27,10 @@ void SetColor(cairo_t* cr, uint32_t argb) {
 
 // The family by name through fontconfig; a family it does not know resolves
 // to its generic sans-serif. Null when there is no usable font at all.
-ScaledFontPtr CreateFont(const std::wstring& family, int pixelSize, int style) {
-  const bool bold = style == 1 || style == 3;
-  const bool italic = style == 2 || style == 3;
+ScaledFontPtr CreateFont(const std::wstring& family, int pixelSize, Sprite::FontStyle style) {
+  using Style = Sprite::FontStyle;
+  const bool bold = style == Style::Bold || style == Style::BoldItalic;
+  const bool italic = style == Style::Italic || style == Style::BoldItalic;
   std::string name = ToUtf8(family);
   if (name.empty()) name = "sans-serif";
   cairo_font_face_t* face = cairo_toy_font_face_create(
@@ -106,7 +107,7 @@ Sprite::Picture Sprite::MakePicture(CairoSurfacePtr surface) {
   return picture;
 }
 
-bool Sprite::LoadPicture(const std::wstring& path, cairo_t* target, bool cached,
+bool Sprite::LoadPicture(const std::wstring& path, cairo_t* target, Drawing drawing,
                          unsigned durationMs) {
   if (!target || sharedFrames) return false;
   if (path.size() > kMaxPathLength) {
@@ -122,7 +123,7 @@ bool Sprite::LoadPicture(const std::wstring& path, cairo_t* target, bool cached,
   height = pictureHeight = static_cast<float>(h);
   if (w == 0 && h == 0) return false;
 
-  if (cached) {
+  if (drawing == Drawing::Cached) {
     cachedFrames_.push_back(MakePicture(ConvertForCache(std::move(decoded))));
   } else {
     Picture picture = MakePicture(std::move(decoded));
@@ -136,12 +137,12 @@ bool Sprite::LoadPicture(const std::wstring& path, cairo_t* target, bool cached,
   return true;
 }
 
-bool Sprite::LoadFrameSequence(const std::wstring& pattern, cairo_t* target, bool cached,
+bool Sprite::LoadFrameSequence(const std::wstring& pattern, cairo_t* target, Drawing drawing,
                                unsigned durationMs) {
   CFileUtil files;
   // An animation with no frames at all is a missing asset too.
   if (!files.List(pattern) && files.Count() == 0) ReportMissing("picture", pattern);
-  for (int i = 0; i < files.Count(); ++i) LoadPicture(files.File(i), target, cached, durationMs);
+  for (int i = 0; i < files.Count(); ++i) LoadPicture(files.File(i), target, drawing, durationMs);
   return true;
 }
 
@@ -234,12 +235,12 @@ void Sprite::Resume() {
 
 // --- animation ---------------------------------------------------------------
 
-void Sprite::StartAnimation(bool loopIt, bool hideIt, bool pingPongIt, int rewindIt, int step) {
-  loop = loopIt;
-  hideAtEnd = hideIt;
-  pingPong = pingPongIt;
-  rewindAtEnd = rewindIt;
-  frameStep = step;
+void Sprite::StartAnimation(const Animation& how) {
+  loop = how.loop;
+  hideAtEnd = how.hideAtEnd;
+  pingPong = how.pingPong;
+  rewindAtEnd = how.rewindAtEnd;
+  frameStep = how.step;
   animating = true;
   stopped = false;
   visible = true;
@@ -297,7 +298,7 @@ void Sprite::Update() {
   if (hideAtEnd) visible = false;
   if (!loop) {
     stopped = true;
-    if (rewindAtEnd == 1) frameIndex = 0;
+    if (rewindAtEnd) frameIndex = 0;
   } else if (pingPong) {
     frameIndex = frameStep > 0 ? static_cast<unsigned>(std::max(count - 1, 0LL)) : 0;
     nextFrameDue = 0;  // the turning frame shows for one update only
@@ -381,7 +382,7 @@ void Sprite::StrokeOutline(double left, double top, double boxWidth, double boxH
   // An odd pen centred on whole pixels would smear over two rows.
   if (outlineWidth % 2 == 1) left += 0.5, top += 0.5;
   cairo_new_path(surface);
-  if (outlineShape == 1) {
+  if (outlineShape == OutlineShape::Rectangle) {
     cairo_rectangle(surface, left, top, boxWidth, boxHeight);
   } else {
     if (boxWidth <= 0 || boxHeight <= 0) return;  // a zero scale would break the context
@@ -469,7 +470,7 @@ void Sprite::LayOutCaption() {
 void Sprite::SetText(const std::wstring& text) {
   captionText = text;
   Caption& caption = CaptionState();
-  if (!caption.font) caption.font = CreateFont(fontFamily, 24, 0);
+  if (!caption.font) caption.font = CreateFont(fontFamily, 24, FontStyle::Regular);
   LayOutCaption();
 }
 
@@ -503,7 +504,7 @@ void Sprite::ShowFramesPerSecond() {
   SetReal(clock.currentFps, 4);
 }
 
-void Sprite::SetFont(int pixelSize, int style) {
+void Sprite::SetFont(int pixelSize, FontStyle style) {
   CaptionState().font = CreateFont(fontFamily, pixelSize, style);
   if (!captionText.empty()) LayOutCaption();
 }
@@ -523,7 +524,7 @@ void Sprite::SetTextColors(uint32_t background, uint32_t border) {
 }
 
 void Sprite::SetLabel(const std::wstring& text, int pixelSize) {
-  SetFont(pixelSize, 0);
+  SetFont(pixelSize);
   SetTextColor(0xFF000000);
   SetText(text);
   SetTextColors(0xFFFFFFE1, 0xFF000000);

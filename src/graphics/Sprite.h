@@ -19,6 +19,19 @@
 class Sprite {
  public:
   enum class Encoder { Png, Bmp };
+  // How a picture will be drawn: Cached pictures are converted once and drawn
+  // unscaled at whole pixels; Transformed ones may be scaled or rotated.
+  enum class Drawing { Cached, Transformed };
+  enum class FontStyle { Regular, Bold, Italic, BoldItalic };
+  enum class OutlineShape { Rectangle, Ellipse };
+  // How an animation runs; the defaults play it once and stop on its last frame.
+  struct Animation {
+    bool loop = false;         // starts over after its end
+    bool hideAtEnd = false;    // the sprite hides when the animation runs off its end
+    bool pingPong = false;     // a looping animation turns back at each end
+    bool rewindAtEnd = false;  // a finished animation rests on its first frame
+    int step = 1;              // frames a step; negative runs backward
+  };
 
   Sprite();
   ~Sprite();
@@ -30,9 +43,9 @@ class Sprite {
   // --- pictures -----------------------------------------------------------
   void SetSurface(cairo_t* target) { surface = target; }
   // Appends one frame; false (and width = height = 0) when the file is missing or unreadable.
-  bool LoadPicture(const std::wstring& path, cairo_t* target, bool cached, unsigned durationMs);
+  bool LoadPicture(const std::wstring& path, cairo_t* target, Drawing drawing, unsigned durationMs);
   // Appends one frame per file matching pattern (one '*'), in listing order. Always true.
-  bool LoadFrameSequence(const std::wstring& pattern, cairo_t* target, bool cached,
+  bool LoadFrameSequence(const std::wstring& pattern, cairo_t* target, Drawing drawing,
                          unsigned durationMs);
   void Clear();
   // Uses source's pictures without copying them; LoadPicture is then refused.
@@ -64,7 +77,7 @@ class Sprite {
   void Resume();
 
   // --- animation ----------------------------------------------------------
-  void StartAnimation(bool loopIt, bool hideIt, bool pingPongIt, int rewindIt, int step);
+  void StartAnimation(const Animation& how);
   void StopAnimation();
 
   // --- per frame ----------------------------------------------------------
@@ -94,8 +107,7 @@ class Sprite {
   // value with the given significant digits; twelve with 4 digits shows "12.0".
   void SetReal(float value, int digits);
   void ShowFramesPerSecond();
-  // style: 0 regular, 1 bold, 2 italic, 3 bold italic.
-  void SetFont(int pixelSize, int style);
+  void SetFont(int pixelSize, FontStyle style = FontStyle::Regular);
   void SetFontFamily(const std::wstring& family);
   void SetTextColor(uint32_t argb);
   void SetTextColors(uint32_t background, uint32_t border);
@@ -124,7 +136,6 @@ class Sprite {
   bool visible = true;
   int hovered = 0;
   bool sharedFrames = false;
-  int tags[6] = {0, 0, 0, 0, 0, 0};  // tags[1]: item value; tags[5]: diploma placed flag
   std::wstring picturePath;
   float x = 0, y = 0;
   float width = 0, height = 0;
@@ -138,7 +149,7 @@ class Sprite {
   cairo_t* surface = nullptr;
   bool frozen = false;
   bool animating = false, stopped = true, loop = false, pingPong = false;
-  int rewindAtEnd = 0;
+  bool rewindAtEnd = false;
   bool hideAtEnd = false;
   unsigned frameIndex = 0;
   unsigned nextFrameDue = 0;
@@ -146,7 +157,7 @@ class Sprite {
   std::vector<unsigned> frameDurations;
   FrameTimer clock;
   float angle = 0;
-  int outlineShape = 1;  // 1 rectangle, anything else ellipse
+  OutlineShape outlineShape = OutlineShape::Rectangle;
   int outlineWidth = 4;
   int outlineMargin = 0;
   uint32_t outlineColor = 0xFFFFFFFF;

@@ -11,7 +11,7 @@ constexpr float kLabelY = 255;
 int CEnterPassword::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   platform.pointer.SetCursor(CursorShape::Arrow);
-  backdrop.LoadPicture(ScreenButtons::kBackdrop, back, true, 0);
+  backdrop.LoadPicture(ScreenButtons::kBackdrop, back, Sprite::Drawing::Cached, 0);
   ScreenButtons::LoadCentred(background, L"gfx\\login\\password.png", back);
   const float bx = background.x, by = background.y;
 
@@ -24,7 +24,7 @@ int CEnterPassword::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* traine
 
   const float fieldY = okButton.y + 15;
   prompt.SetSurface(back);
-  prompt.SetFont(20, 0);
+  prompt.SetFont(20);
   prompt.SetTextColor(0xFFFFFFFF);
   prompt.SetText(profile->Text(TextId::PasswordPrompt));
   prompt.SetTextPosition(bx + 70, fieldY - prompt.captionHeight);

@@ -29,7 +29,7 @@ CLogin::CLogin(const SceneServices& services) : CGameBase(services) {}
 int CLogin::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   platform.pointer.SetCursor(CursorShape::Arrow);
-  backdrop.LoadPicture(ScreenButtons::kBackdrop, back, true, 0);
+  backdrop.LoadPicture(ScreenButtons::kBackdrop, back, Sprite::Drawing::Cached, 0);
   ScreenButtons::LoadCentred(window, L"gfx\\login\\window.png", back);
   const float wx = window.x, wy = window.y;
 
@@ -39,13 +39,13 @@ int CLogin::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   }
   ScreenButtons::MakeArea(pageUp, back, wx + 110, wy + 355, kPageButtonSize);
   ScreenButtons::MakeArea(pageDown, back, wx + 162, wy + 355, kPageButtonSize);
-  endButton.LoadPicture(L"gfx\\login\\end.png", back, true, 0);
+  endButton.LoadPicture(L"gfx\\login\\end.png", back, Sprite::Drawing::Cached, 0);
   endButton.SetPosition(wx + 28, wy + 357);
   ScreenButtons::LabelAbove(endButton, profile->Text(TextId::Quit));
-  exportButton.LoadPicture(L"gfx\\login\\saveas.png", back, true, 0);
+  exportButton.LoadPicture(L"gfx\\login\\saveas.png", back, Sprite::Drawing::Cached, 0);
   exportButton.SetPosition(wx + 248, wy + 357);
   ScreenButtons::LabelAbove(exportButton, profile->Text(TextId::ExportProfiles));
-  marker.LoadPicture(L"gfx\\login\\selected.png", back, true, 0);
+  marker.LoadPicture(L"gfx\\login\\selected.png", back, Sprite::Drawing::Cached, 0);
   marker.visible = false;
 
   for (const std::wstring& name : ListedNames()) AddRow(name);
@@ -81,12 +81,13 @@ void CLogin::LoadRowPicture(Row& listed) {
   row.SetSurface(backGraphics);
   // A profile's own picture is optional; without one it shows the default.
   const std::wstring own = profile->profilesFolder + name + L".png";
-  if (!CFileUtil::Exists(own) || !row.LoadPicture(own, backGraphics, false, 0)) {
-    row.LoadPicture(L"gfx\\login\\default.png", backGraphics, false, 0);
+  if (!CFileUtil::Exists(own) ||
+      !row.LoadPicture(own, backGraphics, Sprite::Drawing::Transformed, 0)) {
+    row.LoadPicture(L"gfx\\login\\default.png", backGraphics, Sprite::Drawing::Transformed, 0);
   }
   // Every picture takes a picture's place, however large the file was.
   row.SetSize(kPictureSize, kPictureSize);
-  row.SetFont(20, 0);
+  row.SetFont(20);
   row.SetTextColor(kBlack);
   // Names from older profiles may be longer than the row.
   row.SetTextFitted(name, kRowWidth - kPictureSize - kNameGap);
@@ -229,9 +230,12 @@ void CLogin::ChangePicture() {
 
   Sprite picture;
   // A file that is no picture leaves the old picture in place.
-  if (!picture.LoadPicture(FromUtf8(chosen->string()), backGraphics, false, 0)) return;
+  if (!picture.LoadPicture(FromUtf8(chosen->string()), backGraphics, Sprite::Drawing::Transformed,
+                           0))
+    return;
   Sprite canvas;
-  if (!canvas.LoadPicture(L"gfx\\login\\boy.png", backGraphics, false, 0)) return;
+  if (!canvas.LoadPicture(L"gfx\\login\\boy.png", backGraphics, Sprite::Drawing::Transformed, 0))
+    return;
   picture.SetSize(kPictureSize, kPictureSize);
   picture.SetPosition(0, 0);
   canvas.DrawSpriteInto(picture);

@@ -20,15 +20,15 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   platform.pointer.SetCursor(CursorShape::Arrow);
   music.OpenOneAtRandom(L"sfx\\intro\\menu*.wav");
-  stopButton.LoadPicture(L"gfx\\buttons\\stop.png", back, true, 0);
+  stopButton.LoadPicture(L"gfx\\buttons\\stop.png", back, Sprite::Drawing::Cached, 0);
   stopButton.SetPosition(10, 20);
-  optionsButton.LoadPicture(L"gfx\\buttons\\options.png", back, true, 0);
+  optionsButton.LoadPicture(L"gfx\\buttons\\options.png", back, Sprite::Drawing::Cached, 0);
   optionsButton.SetPosition(Area::kWidth - optionsButton.width - 10, 20);
-  bag.LoadPicture(L"gfx\\diploma\\bag0.png", back, true, 700);
-  bag.LoadPicture(L"gfx\\diploma\\bag1.png", back, true, 700);
+  bag.LoadPicture(L"gfx\\diploma\\bag0.png", back, Sprite::Drawing::Cached, 700);
+  bag.LoadPicture(L"gfx\\diploma\\bag1.png", back, Sprite::Drawing::Cached, 700);
   bag.SetPosition(Area::kWidth - bag.width, Area::kHeight - bag.height);
   if (profile->options.extraframe) {
-    extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, true, 0);
+    extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, Sprite::Drawing::Cached, 0);
     extraMarker.visible = false;
   }
 
@@ -38,10 +38,10 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
     const std::wstring name = L"gfx\\menu\\game0" + std::to_wstring(g);
     button.SetSurface(back);
     for (const wchar_t* look : {L"a.png", L"b.png", L"c.png"}) {
-      button.LoadPicture(name + look, back, true, 0);
+      button.LoadPicture(name + look, back, Sprite::Drawing::Cached, 0);
     }
     button.SetPosition(x, y);
-    button.SetFont(10, 0);
+    button.SetFont(10);
     button.SetTextColor(kBlack);
     button.SetText(L"Dag " + std::to_wstring(profile->gameDays[g]));
     button.SetTextPosition(x, y);
@@ -53,14 +53,14 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   }
 
   dayLabel.SetSurface(back);
-  dayLabel.SetFont(24, 0);
+  dayLabel.SetFont(24);
   dayLabel.SetTextColor(kWhite);
   dayLabel.SetText(profile->Text(TextId::DayPrefix) + std::to_wstring(profile->trainingDay));
   dayLabel.CenterTextInWidth(Area::kWidth);
   dayLabel.SetTextPosition(dayLabel.captionX, 5);
   const int day = profile->trainingDay;
   debugLine.SetSurface(back);
-  debugLine.SetFont(10, 0);
+  debugLine.SetFont(10);
   debugLine.SetTextColor(kWhite);
   ShowDebugDay();
 
@@ -71,7 +71,7 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   if (profile->lastDiplomaDate == profile->Today()) dayComplete = false;
   if (dayComplete) {
     profile->options.usestop = 1;
-    if (day % 5 == 0) bag.StartAnimation(true, false, false, 0, 1);
+    if (day % 5 == 0) bag.StartAnimation({.loop = true});
   }
 
   targetRing.SetWindow(&window);

@@ -28,8 +28,10 @@ int CNewProfile::Choice::HitIndex(float x, float y) const {
 void CNewProfile::MakeChoiceButton(Sprite& button, const std::wstring& name, float x, float y,
                                    TextId text) {
   button.SetSurface(backGraphics);
-  button.LoadPicture(L"gfx\\newprofile\\" + name + L"0.png", backGraphics, true, 0);
-  button.LoadPicture(L"gfx\\newprofile\\" + name + L"1.png", backGraphics, true, 0);
+  button.LoadPicture(L"gfx\\newprofile\\" + name + L"0.png", backGraphics, Sprite::Drawing::Cached,
+                     0);
+  button.LoadPicture(L"gfx\\newprofile\\" + name + L"1.png", backGraphics, Sprite::Drawing::Cached,
+                     0);
   // Without its pictures a button still has its place.
   button.SetSize(kButtonSize, kButtonSize);
   button.SetPosition(x, y);
@@ -40,7 +42,7 @@ void CNewProfile::MakeChoiceButton(Sprite& button, const std::wstring& name, flo
 int CNewProfile::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   platform.pointer.SetCursor(CursorShape::Arrow);
-  backdrop.LoadPicture(ScreenButtons::kBackdrop, back, true, 0);
+  backdrop.LoadPicture(ScreenButtons::kBackdrop, back, Sprite::Drawing::Cached, 0);
   ScreenButtons::LoadCentred(background, L"gfx\\newprofile\\background.png", back);
   const float bx = background.x, by = background.y;
 
@@ -65,7 +67,7 @@ int CNewProfile::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) 
   for (auto [prompt, text, x] : {std::tuple{&namePrompt, TextId::NamePrompt, bx + 13},
                                  std::tuple{&passwordPrompt, TextId::PasswordPrompt, bx + 148}}) {
     prompt->SetSurface(back);
-    prompt->SetFont(20, 0);
+    prompt->SetFont(20);
     prompt->SetTextColor(kWhite);
     prompt->SetText(profile->Text(text));
     prompt->SetTextPosition(x, by + 47 - prompt->captionHeight);
@@ -141,7 +143,7 @@ void CNewProfile::Confirm() {
 void CNewProfile::SavePicture() {
   Sprite picture;
   const wchar_t* file = profile->gender == L"M" ? L"gfx\\login\\boy.png" : L"gfx\\login\\girl.png";
-  if (!picture.LoadPicture(file, backGraphics, false, 0)) return;
+  if (!picture.LoadPicture(file, backGraphics, Sprite::Drawing::Transformed, 0)) return;
   Sprite::SavePicture(picture.FramePicture(0), profile->FilePath(L".png"), Sprite::Encoder::Png);
 }
 

@@ -5,7 +5,7 @@
 namespace ScreenButtons {
 
 void LoadCentred(Sprite& window, const std::wstring& path, cairo_t* back) {
-  window.LoadPicture(path, back, true, 0);
+  window.LoadPicture(path, back, Sprite::Drawing::Cached, 0);
   window.SetPosition(400 - window.width / 2, 300 - window.height / 2);
 }
 

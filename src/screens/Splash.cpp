@@ -9,14 +9,15 @@ CSplash::CSplash(const SceneServices& services)
 
 int CSplash::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
-  background.LoadPicture(L"gfx\\splash\\background.png", back, true, 0);
+  background.LoadPicture(L"gfx\\splash\\background.png", back, Sprite::Drawing::Cached, 0);
 
   if (profile)
-    title.LoadPicture(L"gfx\\splash\\" + profile->Text(TextId::TitlePicture), back, true, 0);
+    title.LoadPicture(L"gfx\\splash\\" + profile->Text(TextId::TitlePicture), back,
+                      Sprite::Drawing::Cached, 0);
   title.SetPosition(400 - title.width / 2, 35);
 
   credit.SetSurface(back);
-  credit.SetFont(10, 0);
+  credit.SetFont(10);
   credit.SetTextColor(0xFF000000);
   // A language file without the line shows no credit rather than a placeholder.
   const std::wstring creditText = profile ? profile->Text(TextId::Credit) : L"";

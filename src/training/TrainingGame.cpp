@@ -132,12 +132,12 @@ bool CTrainingGame::BeginTrial() {
     phase = kIntoTheBag;
     if (surpriseReward) {
       hud.helpButton.visible = false;
-      hud.surpriseSprite.StartAnimation(false, true, false, 0, 1);
+      hud.surpriseSprite.StartAnimation({.hideAtEnd = true});
       phaseDeadline += kSurpriseMs;
     }
     return false;
   }
-  hud.startButton.StartAnimation(true, false, false, 0, 1);
+  hud.startButton.StartAnimation({.loop = true});
   phase = kWaitForStart;
   return true;
 }
@@ -516,7 +516,7 @@ void CTrainingGame::StepBag() {
     profile->coinBalance = SaturatedAdd(profile->coinBalance, 1);
     hud.ShowBalance(profile->coinBalance);
     hud.bagMoney.SetFrameIndex(0);
-    hud.bagMoney.StartAnimation(false, true, false, 0, 1);
+    hud.bagMoney.StartAnimation({.hideAtEnd = true});
     // Without its pictures the animation cannot end by itself.
     if (hud.bagMoney.FrameCount() == 0) hud.bagMoney.visible = false;
     coinSounds.PlayNext();

@@ -9,54 +9,57 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000;
 }  // namespace
 
 void TrainingHud::Load(cairo_t* back, const Options& options, int direction) {
-  stopButton.LoadPicture(L"gfx\\buttons\\stop.png", back, true, 0);
+  stopButton.LoadPicture(L"gfx\\buttons\\stop.png", back, Sprite::Drawing::Cached, 0);
   stopButton.SetPosition(10, 20);
   stopButton.SetOutlineColor(kOpaqueRed);
   stopButton.SetOutlineMargin(10);
-  borders.LoadPicture(L"gfx\\interface\\borders.png", back, true, 0);
-  coinBar.LoadPicture(L"gfx\\interface\\coinbar.png", back, true, 0);
+  borders.LoadPicture(L"gfx\\interface\\borders.png", back, Sprite::Drawing::Cached, 0);
+  coinBar.LoadPicture(L"gfx\\interface\\coinbar.png", back, Sprite::Drawing::Cached, 0);
   coinBar.SetPosition(5, 185);
-  coinPicture.LoadPicture(L"gfx\\interface\\coin.png", back, true, 0);
-  coinBarTop.LoadPicture(L"gfx\\interface\\coinbarno.png", back, true, 0);
+  coinPicture.LoadPicture(L"gfx\\interface\\coin.png", back, Sprite::Drawing::Cached, 0);
+  coinBarTop.LoadPicture(L"gfx\\interface\\coinbarno.png", back, Sprite::Drawing::Cached, 0);
   coinBarTop.SetPosition(28, coinBar.y + 34);
 
-  bag.LoadFrameSequence(L"gfx\\interface\\bag\\bagopen*.png", back, true, 300);
+  bag.LoadFrameSequence(L"gfx\\interface\\bag\\bagopen*.png", back, Sprite::Drawing::Cached, 300);
   bag.SetPosition(0, 400);
   bag.visible = false;
-  bagMoney.LoadFrameSequence(L"gfx\\interface\\bag\\bagmoney*.png", back, true, 65);
+  bagMoney.LoadFrameSequence(L"gfx\\interface\\bag\\bagmoney*.png", back, Sprite::Drawing::Cached,
+                             65);
   bagMoney.SetPosition(0, 400);
   bagMoney.visible = false;
   bagMoney.SetSurface(back);
-  bagMoney.SetFont(18, 1);
+  bagMoney.SetFont(18, Sprite::FontStyle::Bold);
   bagMoney.SetTextColor(kOpaqueBlack);
   ShowBalance(0);
 
-  roundLeds.LoadFrameSequence(L"gfx\\interface\\roundled*.png", back, true, 0);
-  directionSign.LoadPicture(L"gfx\\interface\\fwdir.png", back, true, 0);
-  directionSign.LoadPicture(L"gfx\\interface\\bwdir.png", back, true, 0);
+  roundLeds.LoadFrameSequence(L"gfx\\interface\\roundled*.png", back, Sprite::Drawing::Cached, 0);
+  directionSign.LoadPicture(L"gfx\\interface\\fwdir.png", back, Sprite::Drawing::Cached, 0);
+  directionSign.LoadPicture(L"gfx\\interface\\bwdir.png", back, Sprite::Drawing::Cached, 0);
   directionSign.SetPosition(560 - directionSign.width / 2, 585);
   SetDirection(direction);
 
-  startButton.LoadPicture(L"gfx\\buttons\\startbutton0.png", back, true, 500);
-  startButton.LoadPicture(L"gfx\\buttons\\startbutton1.png", back, true, 500);
+  startButton.LoadPicture(L"gfx\\buttons\\startbutton0.png", back, Sprite::Drawing::Cached, 500);
+  startButton.LoadPicture(L"gfx\\buttons\\startbutton1.png", back, Sprite::Drawing::Cached, 500);
   startButton.SetPosition(10, 523);
   rabbit = options.userabbit && !options.senior;
   if (rabbit) {
-    helpButton.LoadFrameSequence(L"gfx\\interface\\rabbit\\rabbit*.png", back, true, 250);
+    helpButton.LoadFrameSequence(L"gfx\\interface\\rabbit\\rabbit*.png", back,
+                                 Sprite::Drawing::Cached, 250);
     helpButton.SetPosition(638, Area::kHeight - helpButton.height);
   } else {
-    helpButton.LoadPicture(L"gfx\\interface\\help.png", back, true, 0);
+    helpButton.LoadPicture(L"gfx\\interface\\help.png", back, Sprite::Drawing::Cached, 0);
     helpButton.SetPosition(710 - helpButton.width / 2, startButton.y);
   }
-  showCorrectMarker.LoadFrameSequence(L"gfx\\interface\\showcorrect*.png", back, true, 500);
-  showCorrectMarker.StartAnimation(true, false, false, 0, 1);
+  showCorrectMarker.LoadFrameSequence(L"gfx\\interface\\showcorrect*.png", back,
+                                      Sprite::Drawing::Cached, 500);
+  showCorrectMarker.StartAnimation({.loop = true});
   showCorrectMarker.visible = false;  // until a verdict places it
   if (options.extraframe) {
-    extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, true, 0);
+    extraMarker.LoadPicture(L"gfx\\interface\\extramarker.png", back, Sprite::Drawing::Cached, 0);
     extraMarker.visible = false;
   }
   infoText.SetSurface(back);
-  infoText.SetFont(10, 0);
+  infoText.SetFont(10);
   infoText.SetTextColor(0xFFFFFFFF);
   infoText.SetText(L"Info");
   infoText.SetTextPosition(250, 4);
@@ -66,12 +69,13 @@ void TrainingHud::LoadVisualCue(cairo_t* back, const std::wstring& language,
                                 const std::wstring& name, bool framed) {
   const std::wstring folder = L"gfx\\visual\\" + language + L"\\";
   visualFrame.LoadPicture(
-      framed ? L"gfx\\visual\\visualframe.png" : L"gfx\\visual\\visualframeb.png", back, true, 0);
+      framed ? L"gfx\\visual\\visualframe.png" : L"gfx\\visual\\visualframeb.png", back,
+      Sprite::Drawing::Cached, 0);
   visualFrame.SetPosition(623, 510);
-  visualCue.LoadFrameSequence(folder + name + L"\\*.png", back, true, 1000);
-  visualCue.LoadPicture(folder + L"yourturn.png", back, true, 1500);
-  visualCue.LoadPicture(L"gfx\\visual\\fw.png", back, true, 1000);
-  visualCue.LoadPicture(L"gfx\\visual\\bw.png", back, true, 1000);
+  visualCue.LoadFrameSequence(folder + name + L"\\*.png", back, Sprite::Drawing::Cached, 1000);
+  visualCue.LoadPicture(folder + L"yourturn.png", back, Sprite::Drawing::Cached, 1500);
+  visualCue.LoadPicture(L"gfx\\visual\\fw.png", back, Sprite::Drawing::Cached, 1000);
+  visualCue.LoadPicture(L"gfx\\visual\\bw.png", back, Sprite::Drawing::Cached, 1000);
   visualCue.SetPosition(visualFrame.CenterX() - visualCue.width / 2, 516);
   visualCue.visible = false;
 }
@@ -87,7 +91,7 @@ void TrainingHud::ShowBalance(int coinBalance) {
 }
 
 void TrainingHud::StartHelpAnimation() {
-  helpButton.StartAnimation(true, false, false, 0, 1);
+  helpButton.StartAnimation({.loop = true});
 }
 
 void TrainingHud::StepHelp(bool helpRunning) {

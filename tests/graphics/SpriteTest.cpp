@@ -85,9 +85,9 @@ class SpriteTest : public testing::Test {
 TEST_F(SpriteTest, RefusesWhatItCannotLoad) {
   WriteRedBlue("gfx/ok.png", 4, 2);
   Sprite sprite;
-  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\ok.png", Target(), true, 100));
+  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\ok.png", Target(), Sprite::Drawing::Cached, 100));
 
-  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\missing.png", Target(), true, 100));
+  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\missing.png", Target(), Sprite::Drawing::Cached, 100));
   EXPECT_EQ(sprite.width, 0);
   EXPECT_EQ(sprite.height, 0);
   EXPECT_EQ(sprite.pictureWidth, 0);
@@ -95,24 +95,26 @@ TEST_F(SpriteTest, RefusesWhatItCannotLoad) {
   EXPECT_EQ(sprite.frameDurations.size(), 1u);
 
   folder.Write("gfx/corrupt.png", "\x89PNG not really");
-  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\corrupt.png", Target(), false, 100));
-  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\ok.png", nullptr, true, 100));
-  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\" + std::wstring(255, L'a') + L".png", Target(), true, 1));
+  EXPECT_FALSE(
+      sprite.LoadPicture(L"gfx\\corrupt.png", Target(), Sprite::Drawing::Transformed, 100));
+  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\ok.png", nullptr, Sprite::Drawing::Cached, 100));
+  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\" + std::wstring(255, L'a') + L".png", Target(),
+                                  Sprite::Drawing::Cached, 1));
   sprite.sharedFrames = true;
-  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\ok.png", Target(), true, 100));
+  EXPECT_FALSE(sprite.LoadPicture(L"gfx\\ok.png", Target(), Sprite::Drawing::Cached, 100));
   EXPECT_EQ(sprite.FrameCount(), 1);
 }
 
 TEST_F(SpriteTest, ReportsMissingPicturesOnlyWhenAsked) {
   Sprite sprite;
   testing::internal::CaptureStderr();
-  sprite.LoadPicture(L"gfx\\gone.png", Target(), true, 0);
+  sprite.LoadPicture(L"gfx\\gone.png", Target(), Sprite::Drawing::Cached, 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
   setenv("VELMORA_REPORT_MISSING", "1", 1);
   testing::internal::CaptureStderr();
-  sprite.LoadPicture(L"gfx\\gone.png", Target(), true, 0);
-  sprite.LoadFrameSequence(L"gfx\\gone*.png", Target(), true, 0);
+  sprite.LoadPicture(L"gfx\\gone.png", Target(), Sprite::Drawing::Cached, 0);
+  sprite.LoadFrameSequence(L"gfx\\gone*.png", Target(), Sprite::Drawing::Cached, 0);
   const std::string report = testing::internal::GetCapturedStderr();
   unsetenv("VELMORA_REPORT_MISSING");
   EXPECT_EQ(report, "missing picture: gfx\\gone.png\nmissing picture: gfx\\gone*.png\n");
@@ -121,7 +123,8 @@ TEST_F(SpriteTest, ReportsMissingPicturesOnlyWhenAsked) {
 TEST_F(SpriteTest, EmptyFrameSequenceLoadsNothingAndDrawsNothing) {
   WriteRedBlue("gfx/other1.png", 4, 2);
   Sprite sprite;
-  EXPECT_TRUE(sprite.LoadFrameSequence(L"gfx\\walk*.png", Target(), false, 100));
+  EXPECT_TRUE(
+      sprite.LoadFrameSequence(L"gfx\\walk*.png", Target(), Sprite::Drawing::Transformed, 100));
   EXPECT_EQ(sprite.FrameCount(), 0);
   sprite.surface = Target();
   sprite.SetSize(100, 100);
@@ -135,7 +138,8 @@ TEST_F(SpriteTest, FrameSequenceLoadsInNameOrderCaseInsensitively) {
   WriteRedBlue("gfx/walk3.png", 8, 2);
   folder.Write("gfx/walk4.png", "broken");
   Sprite sprite;
-  EXPECT_TRUE(sprite.LoadFrameSequence(L"gfx\\walk*.png", Target(), false, 100));
+  EXPECT_TRUE(
+      sprite.LoadFrameSequence(L"gfx\\walk*.png", Target(), Sprite::Drawing::Transformed, 100));
   ASSERT_EQ(sprite.FrameCount(), 3);
   EXPECT_EQ(cairo_image_surface_get_width(sprite.FramePicture(0)), 4);
   EXPECT_EQ(cairo_image_surface_get_width(sprite.FramePicture(1)), 6);
@@ -155,7 +159,7 @@ TEST_F(SpriteTest, GifColourKeyBecomesTransparent) {
   // clang-format on
   folder.Write("gfx/key.gif", std::string(reinterpret_cast<const char*>(gif), sizeof gif));
   Sprite sprite;
-  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\key.gif", Target(), false, 0));
+  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\key.gif", Target(), Sprite::Drawing::Transformed, 0));
   EXPECT_EQ(PixelAt(sprite.FramePicture(0), 0, 0) >> 24, 0u);
   EXPECT_EQ(PixelAt(sprite.FramePicture(0), 1, 0), kRed);
 }
@@ -176,7 +180,7 @@ TEST_F(SpriteTest, SavedPicturesLoadBack) {
     folder.MakeFolder("out");
     ASSERT_TRUE(Sprite::SavePicture(picture, path, *encoder));
     Sprite loaded;
-    ASSERT_TRUE(loaded.LoadPicture(path, Target(), false, 0));
+    ASSERT_TRUE(loaded.LoadPicture(path, Target(), Sprite::Drawing::Transformed, 0));
     EXPECT_EQ(loaded.width, 3);
     EXPECT_EQ(loaded.height, 2);
     EXPECT_EQ(PixelAt(loaded.FramePicture(0), 0, 0), 0xFF123456);
@@ -223,7 +227,7 @@ TEST_F(SpriteTest, CachedPictureDrawsUnscaledAtWholePixels) {
     Fill(cr, 1, 0, 1, 2, 0x80FFFFFF);
   });
   Sprite sprite;
-  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), true, 0));
+  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Cached, 0));
   EXPECT_EQ(sprite.pictureWidth, 2);
   EXPECT_EQ(sprite.height, 2);
   sprite.SetPosition(10.9f, 20.2f);
@@ -242,7 +246,7 @@ TEST_F(SpriteTest, CachedPictureDrawsUnscaledAtWholePixels) {
 TEST_F(SpriteTest, UncachedPictureScalesIntoItsRectangle) {
   WriteRedBlue("gfx/pic.png", 2, 1);
   Sprite sprite;
-  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), false, 0));
+  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Transformed, 0));
   sprite.SetPosition(100, 100);
   sprite.SetSize(20, 10);
   sprite.Draw();
@@ -256,7 +260,7 @@ TEST_F(SpriteTest, UncachedPictureScalesIntoItsRectangle) {
 TEST_F(SpriteTest, SpinningSpriteDrawsRotatedAboutItsCentre) {
   WriteRedBlue("gfx/pic.png", 20, 10);
   Sprite sprite;
-  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), false, 0));
+  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Transformed, 0));
   sprite.SetPosition(100, 100);
   sprite.SetSpinSpeed(1);
   sprite.SetAngle(90);  // clockwise: the left (red) half turns to the top
@@ -275,17 +279,17 @@ TEST_F(SpriteTest, SpinningSpriteDrawsRotatedAboutItsCentre) {
 TEST_F(SpriteTest, OutOfRangeAndDegenerateInputsDrawNothing) {
   WriteRedBlue("gfx/pic.png", 4, 4);
   Sprite sprite;
-  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), false, 100));
+  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Transformed, 100));
   sprite.SetFrameIndex(7);
   sprite.Draw();
-  sprite.StartAnimation(true, false, false, 0, 1);
+  sprite.StartAnimation({.loop = true});
   EXPECT_EQ(sprite.SurfaceOnFrame(), nullptr);
   EXPECT_EQ(sprite.FramePicture(-1), nullptr);
   EXPECT_EQ(sprite.FramePicture(1), nullptr);
   sprite.SetFrameIndex(0);
   sprite.SetSize(0, 30);
   sprite.Draw();
-  sprite.outlineShape = 2;
+  sprite.outlineShape = Sprite::OutlineShape::Ellipse;
   sprite.DrawOutline(false);
   sprite.SetSpinSpeed(10);
   sprite.Draw();
@@ -305,7 +309,7 @@ TEST_F(SpriteTest, MovedSpriteKeepsItsFrames) {
   Sprite target;
   {
     Sprite source;
-    ASSERT_TRUE(source.LoadPicture(L"gfx\\pic.png", Target(), true, 0));
+    ASSERT_TRUE(source.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Cached, 0));
     target = std::move(source);
     EXPECT_EQ(source.FrameCount(), 0);
   }
@@ -318,8 +322,8 @@ TEST_F(SpriteTest, DrawsOneSpriteIntoAnothersFrame) {
   WriteRedBlue("gfx/canvas.png", 10, 10);
   WritePng("gfx/dot.png", 2, 2, [](cairo_t* cr) { Fill(cr, 0, 0, 2, 2, kWhite); });
   Sprite canvas, dot;
-  ASSERT_TRUE(canvas.LoadPicture(L"gfx\\canvas.png", Target(), false, 0));
-  ASSERT_TRUE(dot.LoadPicture(L"gfx\\dot.png", Target(), true, 0));
+  ASSERT_TRUE(canvas.LoadPicture(L"gfx\\canvas.png", Target(), Sprite::Drawing::Transformed, 0));
+  ASSERT_TRUE(dot.LoadPicture(L"gfx\\dot.png", Target(), Sprite::Drawing::Cached, 0));
   dot.SetPosition(1, 1);
   canvas.DrawSpriteInto(dot);
   EXPECT_EQ(PixelAt(canvas.FramePicture(0), 1, 1), kWhite);
@@ -330,13 +334,13 @@ TEST_F(SpriteTest, DrawsOneSpriteIntoAnothersFrame) {
 TEST_F(SpriteTest, SharedFramesOutliveTheirSharer) {
   WriteRedBlue("gfx/pic.png", 4, 4);
   Sprite owner;
-  ASSERT_TRUE(owner.LoadPicture(L"gfx\\pic.png", Target(), true, 0));
+  ASSERT_TRUE(owner.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Cached, 0));
   {
     Sprite sharer;
     sharer.surface = Target();
     sharer.ShareFramesOf(owner);
     EXPECT_TRUE(sharer.sharedFrames);
-    EXPECT_FALSE(sharer.LoadPicture(L"gfx\\pic.png", Target(), true, 0));
+    EXPECT_FALSE(sharer.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Cached, 0));
     sharer.Clear();
   }
   owner.Draw();
@@ -369,7 +373,7 @@ TEST_F(SpriteTest, EllipseOutlineFramesTheHitBox) {
   sprite.SetPosition(100, 100);
   sprite.SetSize(200, 200);
   sprite.SetHitBox(50, 20, 40, 20);
-  sprite.outlineShape = 0;
+  sprite.outlineShape = Sprite::OutlineShape::Ellipse;
   sprite.SetOutlineColor(kRed);
   sprite.SetOutlineWidth(2);
   sprite.DrawOutline(true);
@@ -505,7 +509,7 @@ TEST_F(SpriteTest, OneShotAnimationEnds) {
     Sprite sprite;
     sprite.frameDurations = {100, 100, 100};
     sprite.SetFrameIndex(c.startIndex);
-    sprite.StartAnimation(false, c.hide, false, c.rewind, c.step);
+    sprite.StartAnimation({.hideAtEnd = c.hide, .rewindAtEnd = c.rewind != 0, .step = c.step});
     for (int i = 0; i < 6; ++i) Step(sprite, 101);
     EXPECT_TRUE(sprite.stopped);
     EXPECT_EQ(sprite.frameIndex, c.endIndex);
@@ -528,7 +532,7 @@ TEST_F(SpriteTest, LoopingAnimationSequence) {
     SCOPED_TRACE(c.pingPong ? "ping-pong" : "loop");
     Sprite sprite;
     sprite.frameDurations = {100, 100, 100, 100};
-    sprite.StartAnimation(true, false, c.pingPong, 0, 1);
+    sprite.StartAnimation({.loop = true, .pingPong = c.pingPong});
     std::vector<unsigned> shown;
     for (size_t i = 0; i < c.shown.size(); ++i) {
       Step(sprite, 60);
@@ -542,7 +546,7 @@ TEST_F(SpriteTest, LoopingAnimationSequence) {
 TEST_F(SpriteTest, FrameWaitsForItsDuration) {
   Sprite sprite;
   sprite.frameDurations = {100, 300};
-  sprite.StartAnimation(true, false, false, 0, 1);
+  sprite.StartAnimation({.loop = true});
   Step(sprite, 90);
   EXPECT_EQ(sprite.frameIndex, 0u);
   Step(sprite, 20);  // 110 ms: frame 1, due at 410
@@ -591,7 +595,7 @@ TEST_F(SpriteTest, CaptionMeasuresAndDraws) {
   sprite.SetText(L"Hello\nHello");
   EXPECT_FLOAT_EQ(sprite.captionHeight, 2 * oneLine);
   const float regular = sprite.captionWidth;
-  sprite.SetFont(24, 1);
+  sprite.SetFont(24, Sprite::FontStyle::Bold);
   EXPECT_GT(sprite.captionWidth, regular);  // bold is wider
 }
 
@@ -635,9 +639,9 @@ TEST_F(SpriteTest, CentresCaption) {
 TEST_F(SpriteTest, ClearDropsFramesAndCaptionState) {
   WriteRedBlue("gfx/pic.png", 4, 4);
   Sprite sprite;
-  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), false, 100));
+  ASSERT_TRUE(sprite.LoadPicture(L"gfx\\pic.png", Target(), Sprite::Drawing::Transformed, 100));
   sprite.SetText(L"Hi");
-  sprite.StartAnimation(true, true, false, 0, 1);
+  sprite.StartAnimation({.loop = true, .hideAtEnd = true});
   sprite.hovered = 1;
   sprite.SetFrameIndex(0);
   sprite.Clear();

@@ -177,7 +177,8 @@ TEST_F(LoginTest, ANewPictureIsTheChosenFileScaledIntoTheProfilePicture) {
   EXPECT_FALSE(platform.dialogs.fileRequests[0].save);
 
   Sprite saved;
-  ASSERT_TRUE(saved.LoadPicture(L"data\\profiles\\Kim.png", back.Graphics(), false, 0));
+  ASSERT_TRUE(saved.LoadPicture(L"data\\profiles\\Kim.png", back.Graphics(),
+                                Sprite::Drawing::Transformed, 0));
   EXPECT_EQ(saved.width, 50);
   EXPECT_EQ(saved.height, 50);
   EXPECT_EQ(PixelAt(saved.FramePicture(0), 25, 25), 0xFF00FF00u);

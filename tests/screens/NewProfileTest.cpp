@@ -89,7 +89,8 @@ TEST_F(NewProfileTest, OkWithTheDefaultsCreatesABoyOnLevelOneWithATwentyFiveDayP
   EXPECT_TRUE(fs::exists("data/profiles/Åsa.opt"));
   EXPECT_TRUE(fs::exists("data/profiles/Åsa.sta"));
   Sprite picture;
-  ASSERT_TRUE(picture.LoadPicture(L"data\\profiles\\Åsa.png", back.Graphics(), false, 0));
+  ASSERT_TRUE(picture.LoadPicture(L"data\\profiles\\Åsa.png", back.Graphics(),
+                                  Sprite::Drawing::Transformed, 0));
   EXPECT_EQ(PixelAt(picture.FramePicture(0), 25, 25), 0xFF0000FFu) << "the boy's picture";
 }
 
@@ -108,7 +109,8 @@ TEST_F(NewProfileTest, EveryChoiceReachesTheFiles) {
   EXPECT_EQ(pro[64], L"9");
   EXPECT_EQ(pro[65], L"15");
   Sprite picture;
-  ASSERT_TRUE(picture.LoadPicture(L"data\\profiles\\Kim.png", back.Graphics(), false, 0));
+  ASSERT_TRUE(picture.LoadPicture(L"data\\profiles\\Kim.png", back.Graphics(),
+                                  Sprite::Drawing::Transformed, 0));
   EXPECT_EQ(PixelAt(picture.FramePicture(0), 25, 25), 0xFFFF0000u) << "the girl's picture";
 }
 
