@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "graphics/BackBuffer.h"
+#include "graphics/PictureLibrary.h"
 #include "platform/FileName.h"
 #include "platform/FileUtil.h"
 #include "platform/MissingFiles.h"
@@ -46,29 +47,6 @@ ScaledFontPtr CreateFont(const std::wstring& family, int pixelSize, Sprite::Font
   cairo_font_face_destroy(face);
   if (pixelSize <= 0 || cairo_scaled_font_status(font.get()) != CAIRO_STATUS_SUCCESS) return {};
   return font;
-}
-
-// A picture without transparency becomes RGB24, which Cairo draws as a plain copy.
-CairoSurfacePtr ConvertForCache(CairoSurfacePtr picture) {
-  cairo_surface_flush(picture.get());
-  const int w = cairo_image_surface_get_width(picture.get());
-  const int h = cairo_image_surface_get_height(picture.get());
-  const int stride = cairo_image_surface_get_stride(picture.get());
-  const unsigned char* data = cairo_image_surface_get_data(picture.get());
-  for (int row = 0; row < h; ++row) {
-    const auto* pixels = reinterpret_cast<const uint32_t*>(data + row * stride);
-    for (int column = 0; column < w; ++column) {
-      if ((pixels[column] >> 24) != 0xFF) return picture;
-    }
-  }
-  CairoSurfacePtr opaque(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-  cairo_t* cr = cairo_create(opaque.get());
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, picture.get(), 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  return cairo_surface_status(opaque.get()) == CAIRO_STATUS_SUCCESS ? std::move(opaque)
-                                                                    : std::move(picture);
 }
 
 }  // namespace
@@ -115,7 +93,7 @@ bool Sprite::LoadPicture(const std::wstring& path, cairo_t* target, Drawing draw
     return false;
   }
   surface = target;
-  CairoSurfacePtr decoded = PictureFile::Load(path);
+  CairoSurfacePtr decoded = PictureLibrary::Load(path, drawing == Drawing::Cached);
   const int w = decoded ? cairo_image_surface_get_width(decoded.get()) : 0;
   const int h = decoded ? cairo_image_surface_get_height(decoded.get()) : 0;
   // The last picture loaded sets the size, even a failed one.
@@ -124,9 +102,10 @@ bool Sprite::LoadPicture(const std::wstring& path, cairo_t* target, Drawing draw
   if (w == 0 && h == 0) return false;
 
   if (drawing == Drawing::Cached) {
-    cachedFrames_.push_back(MakePicture(ConvertForCache(std::move(decoded))));
+    cachedFrames_.push_back(MakePicture(std::move(decoded)));
   } else {
     Picture picture = MakePicture(std::move(decoded));
+    picture.fromLibrary = true;
     // Padding keeps scaled and rotated edges crisp; the filled rectangle bounds them.
     cairo_pattern_set_extend(picture.pattern.get(), CAIRO_EXTEND_PAD);
     frames_.push_back(std::move(picture));
@@ -151,6 +130,7 @@ void Sprite::ShareFramesOf(const Sprite& source) {
   auto share = [](const std::vector<Picture>& from, std::vector<Picture>& to) {
     for (const Picture& picture : from) {
       Picture copy = MakePicture(CairoSurfacePtr(cairo_surface_reference(picture.surface.get())));
+      copy.fromLibrary = picture.fromLibrary;
       cairo_pattern_set_extend(copy.pattern.get(), cairo_pattern_get_extend(picture.pattern.get()));
       to.push_back(std::move(copy));
     }
@@ -587,13 +567,26 @@ void Sprite::DrawTextBackground() const {
 // --- composition and saving --------------------------------------------------
 
 cairo_t* Sprite::SurfaceOnFrame() {
-  cairo_surface_t* picture =
-      frameIndex < frames_.size() ? frames_[frameIndex].surface.get() : nullptr;
-  if (!picture) {
+  if (frameIndex >= frames_.size()) {
     frameContext_.reset();
     frameContextTarget_ = nullptr;
     return nullptr;
   }
+  Picture& frame = frames_[frameIndex];
+  // The library's picture is shown by others too: draw into a copy of our own.
+  if (frame.fromLibrary) {
+    CairoSurfacePtr own(cairo_image_surface_create(
+        cairo_image_surface_get_format(frame.surface.get()), frame.width, frame.height));
+    cairo_t* cr = cairo_create(own.get());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, frame.surface.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    Picture copy = MakePicture(std::move(own));
+    cairo_pattern_set_extend(copy.pattern.get(), cairo_pattern_get_extend(frame.pattern.get()));
+    frame = std::move(copy);
+  }
+  cairo_surface_t* picture = frame.surface.get();
   if (!frameContext_ || frameContextTarget_ != picture) {
     frameContext_.reset(cairo_create(picture));
     frameContextTarget_ = picture;
@@ -613,6 +606,7 @@ std::optional<Sprite::Encoder> Sprite::FindEncoder(const std::wstring& mimeType)
 }
 
 bool Sprite::SavePicture(cairo_surface_t* picture, const std::wstring& path, Encoder encoder) {
+  PictureLibrary::Forget(path);
   return encoder == Encoder::Png ? PictureFile::SavePng(picture, path)
                                  : PictureFile::SaveBmp(picture, path);
 }

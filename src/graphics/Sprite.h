@@ -178,6 +178,7 @@ class Sprite {
     CairoSurfacePtr surface;
     std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern;
     int width = 0, height = 0;
+    bool fromLibrary = false;  // shared with every sprite that loaded the same file
   };
   static Picture MakePicture(CairoSurfacePtr surface);
   void DrawFrame(float atX, float atY) const;

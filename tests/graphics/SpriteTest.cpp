@@ -164,6 +164,29 @@ TEST_F(SpriteTest, GifColourKeyBecomesTransparent) {
   EXPECT_EQ(PixelAt(sprite.FramePicture(0), 1, 0), kRed);
 }
 
+// A file is decoded once however many sprites show it; a sprite that draws
+// into its picture gets a copy of its own; saving a file over it is seen.
+TEST_F(SpriteTest, SpritesShareTheirFilesPicturesButNeverTheirDrawingsInto) {
+  WriteRedBlue("gfx/face.png", 4, 2);
+  Sprite first, second;
+  ASSERT_TRUE(first.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
+  ASSERT_TRUE(second.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
+  EXPECT_EQ(first.FramePicture(0), second.FramePicture(0)) << "one decode";
+
+  Sprite stamp;
+  ASSERT_TRUE(stamp.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
+  stamp.SetPosition(-2, 0);  // its blue half over the red one
+  first.DrawSpriteInto(stamp);
+  EXPECT_EQ(PixelAt(first.FramePicture(0), 0, 0), kBlue);
+  EXPECT_EQ(PixelAt(second.FramePicture(0), 0, 0), kRed)
+      << "the other sprite's picture is untouched";
+
+  ASSERT_TRUE(Sprite::SavePicture(first.FramePicture(0), L"gfx\\face.png", Sprite::Encoder::Png));
+  Sprite third;
+  ASSERT_TRUE(third.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
+  EXPECT_EQ(PixelAt(third.FramePicture(0), 0, 0), kBlue) << "the saved file, read again";
+}
+
 // Saved pictures come back pixel for pixel (opaque colours; BMP keeps no alpha).
 TEST_F(SpriteTest, SavedPicturesLoadBack) {
   cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
