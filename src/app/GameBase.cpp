@@ -6,7 +6,9 @@ CGameBase::CGameBase(const SceneServices& services)
     : platform(services.platform),
       switches(services.switches),
       window(services.window),
-      visits(services.visits) {
+      visits(services.visits),
+      targetRing(services.platform.clock),
+      startRing(services.platform.clock) {
   targetRing.SetWindow(&window);
   startRing.SetWindow(&window);
 }

@@ -11,7 +11,7 @@ void TargetRing::Clear() {
 
 void TargetRing::SetStepInterval(float seconds) {
   stepIntervalMs_ = static_cast<int>(seconds * 1000);
-  if (seconds != 0) nextStepAt_ = ProcessClock().Milliseconds() + stepIntervalMs_;
+  if (seconds != 0) nextStepAt_ = clock_.Milliseconds() + stepIntervalMs_;
 }
 
 void TargetRing::Next() {
@@ -67,7 +67,7 @@ void TargetRing::Remove(const Sprite* target) {
 
 void TargetRing::Tick() {
   if (stepIntervalMs_ == 0) return;
-  const uint32_t now = ProcessClock().Milliseconds();
+  const uint32_t now = clock_.Milliseconds();
   // Compared as a signed difference so the 49-day wrap of the tick count is harmless.
   if (!IsAfter(now, nextStepAt_)) return;
   Next();
@@ -77,5 +77,5 @@ void TargetRing::Tick() {
 void TargetRing::RestartScan() {
   if (stepIntervalMs_ == 0) return;
   Select(0, true);
-  nextStepAt_ = ProcessClock().Milliseconds() + stepIntervalMs_;
+  nextStepAt_ = clock_.Milliseconds() + stepIntervalMs_;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+class Clock;
 class MainWindow;
 class Sprite;
 
@@ -10,6 +11,9 @@ class Sprite;
 // with one-switch use the ring steps by itself every few seconds.
 class TargetRing {
  public:
+  // Automatic steps are timed on clock.
+  explicit TargetRing(Clock& clock) : clock_(clock) {}
+
   void SetWindow(MainWindow* window) { window_ = window; }
   void Clear();
   void Add(Sprite* target) { targets_.push_back(target); }
@@ -42,5 +46,6 @@ class TargetRing {
   std::vector<Sprite*> targets_;
   int stepIntervalMs_ = 0;
   uint32_t nextStepAt_ = 0;
+  Clock& clock_;
   MainWindow* window_ = nullptr;
 };

@@ -45,7 +45,7 @@ class TargetRingTest : public testing::Test {
   SceneVisits visits{};
   ClickRecorder scene{SceneServices{platform.services, window, switches, visits}};
   std::array<Sprite, 3> targets;
-  TargetRing ring;
+  TargetRing ring{platform.clock};
 };
 
 TEST_F(TargetRingTest, NextStepsThroughTheCentresAndWraps) {
@@ -100,7 +100,7 @@ TEST_F(TargetRingTest, RemoveRestartsAtTheFirstTargetOrForgetsTheCurrent) {
 }
 
 TEST_F(TargetRingTest, NextOnAnEmptyRingMovesNothing) {
-  TargetRing empty;
+  TargetRing empty{platform.clock};
   empty.SetWindow(&window);
   empty.Next();
   EXPECT_EQ(empty.current, 0);
