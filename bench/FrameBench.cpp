@@ -97,9 +97,10 @@ class Scene {
 
   void Frame(bool present) {
     platform_.clock.Advance(10);  // 100 frames a second
-    background_.Update();
-    for (auto& sprite : sprites_) sprite->Update();
-    spinner_.Update();
+    const uint32_t now = platform_.clock.Milliseconds();
+    background_.Update(now);
+    for (auto& sprite : sprites_) sprite->Update(now);
+    spinner_.Update(now);
 
     background_.Draw();
     for (auto& sprite : sprites_) sprite->Draw();
@@ -120,7 +121,7 @@ class Scene {
     }
   }
 
-  HeadlessPlatform platform_;  // first: the sprites' clocks run on its virtual clock
+  HeadlessPlatform platform_;
   BackBuffer buffer_;
   fs::path folder_;
   Sprite background_, spinner_;

@@ -13,6 +13,7 @@ Program::Program(Platform& platform, const Switches& switches, SceneMaker makeSc
       services_{platform, window_, switches_, visits_},
       factory_(std::move(makeScene), services_),
       makeSplash_(std::move(makeSplash)),
+      timer_(platform.clock),
       modeSwitcher_(platform.display) {}
 
 Program::~Program() {

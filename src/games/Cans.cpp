@@ -156,8 +156,8 @@ const Sprite* CCans::Item(int item) const {
   return item >= 0 && item < kCans ? &cans[item] : nullptr;
 }
 
-void CCans::Update() {
-  for (int k = 0; k < kCans; ++k) cans[k].Update();
+void CCans::Update(uint32_t nowMs) {
+  for (int k = 0; k < kCans; ++k) cans[k].Update(nowMs);
 }
 
 void CCans::DrawBoard() const {

@@ -25,7 +25,7 @@ class CCans final : public TrainingBoard {
   int ItemAt(float x, float y) const override;
   void ConfirmItem(int item) override;
   const Sprite* Item(int item) const override;
-  void Update() override;
+  void Update(uint32_t nowMs) override;
   void DrawBoard() const override;
   void DrawOverHud() const override;
 

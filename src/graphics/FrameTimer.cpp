@@ -26,7 +26,7 @@ void FrameTimer::Reset() {
 }
 
 void FrameTimer::Start() {
-  Clock& clock = ProcessClock();
+  Clock& clock = clock_;
   counterFrequency = clock.CounterFrequency();
   highResolution = counterFrequency != 0;
   if (highResolution) {
@@ -42,7 +42,7 @@ void FrameTimer::Start() {
 }
 
 void FrameTimer::Tick() {
-  Clock& clock = ProcessClock();
+  Clock& clock = clock_;
   ++frames;
   if (highResolution) {
     const uint64_t reading = clock.Counter();
@@ -68,7 +68,7 @@ void FrameTimer::Tick() {
 }
 
 double FrameTimer::Now() const {
-  Clock& clock = ProcessClock();
+  Clock& clock = clock_;
   if (highResolution) {
     return static_cast<double>(clock.Counter() - counterStart) /
            static_cast<double>(counterFrequency);

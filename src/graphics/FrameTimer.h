@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
 
-// Measures the time between frames on the process clock. The frame loop ticks
-// one; every Sprite ticks its own as its animation clock. All instances feed
-// two process-wide accumulators, so currentFps of any instance counts the
-// ticks of all instances together.
+class Clock;
+
+// Measures the time between frames on the platform's clock: the frame loop
+// ticks one, the training games' info overlay another. All instances feed two
+// process-wide accumulators, so currentFps of any instance counts the ticks of
+// all instances together.
 class FrameTimer {
  public:
-  FrameTimer() { Reset(); }
+  explicit FrameTimer(Clock& clock) : clock_(clock) { Reset(); }
 
   void Reset();
   // Chooses the high-resolution counter when there is one and takes the start reading.
@@ -29,4 +31,7 @@ class FrameTimer {
 
   // Resets the process-wide accumulators (for tests and a fresh start).
   static void ResetSharedAccumulators();
+
+ private:
+  Clock& clock_;
 };

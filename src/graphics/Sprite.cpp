@@ -62,10 +62,7 @@ struct Sprite::Caption {
   std::vector<cairo_glyph_t> placed;
 };
 
-Sprite::Sprite() {
-  clock.Reset();
-  clock.Start();
-}
+Sprite::Sprite() = default;
 
 Sprite::~Sprite() {
   Clear();
@@ -208,9 +205,10 @@ void Sprite::SetOrbit(float centerX, float centerY, float degreesPerSecond, floa
   y = static_cast<float>(std::sin(a) * orbitRadius + (orbitCenterY - height / 2));
 }
 
-void Sprite::Resume() {
+void Sprite::Resume(uint32_t nowMs) {
   frozen = false;
-  clock.Tick();  // the paused interval goes into this tick, not the next Update
+  // The paused interval moves nothing.
+  if (timeStarted_) lastUpdateMs_ = nowMs;
 }
 
 // --- animation ---------------------------------------------------------------
@@ -227,20 +225,24 @@ void Sprite::StartAnimation(const Animation& how) {
   if (!frameDurations.empty()) {
     const unsigned duration =
         frameIndex < frameDurations.size() ? frameDurations[frameIndex] : frameDurations[0];
-    nextFrameDue = static_cast<unsigned>(clock.totalSeconds * 1000.0 + duration);
+    nextFrameDue = static_cast<unsigned>(elapsedMs_ + duration);
   }
 }
 
 void Sprite::StopAnimation() {
   stopped = true;
-  clock.Tick();
+  timeResumes_ = true;
 }
 
 // --- per frame ---------------------------------------------------------------
 
-void Sprite::Update() {
-  clock.Tick();
-  const float delta = clock.lastFrameSeconds;
+void Sprite::Update(uint32_t nowMs) {
+  const uint32_t stepMs = timeStarted_ && !timeResumes_ ? nowMs - lastUpdateMs_ : 0;
+  timeStarted_ = true;
+  timeResumes_ = false;
+  lastUpdateMs_ = nowMs;
+  elapsedMs_ += stepMs;
+  const float delta = static_cast<float>(stepMs) / 1000.0f;
 
   if (!frozen) {
     x += velocityX * delta;
@@ -264,7 +266,7 @@ void Sprite::Update() {
   }
 
   if (!animating || stopped) return;
-  const double elapsedMs = clock.totalSeconds * 1000.0;
+  const double elapsedMs = elapsedMs_;
   if (!(elapsedMs > nextFrameDue)) return;
   // Signed arithmetic: stepping back from frame 0 must land outside, not on a huge index.
   const long long next = static_cast<long long>(frameIndex) + frameStep;
@@ -478,10 +480,6 @@ void Sprite::SetReal(float value, int digits) {
   // A whole number still shows one decimal: 12 reads "12.0".
   if (shown.find_first_of(L".eEnN") == std::wstring::npos) shown += L".0";
   SetText(shown);
-}
-
-void Sprite::ShowFramesPerSecond() {
-  SetReal(clock.currentFps, 4);
 }
 
 void Sprite::SetFont(int pixelSize, FontStyle style) {

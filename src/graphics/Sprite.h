@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/FrameTimer.h"
 #include "graphics/PictureFile.h"
 
 // Everything the program shows is a Sprite: a picture or a sequence of
@@ -73,15 +72,18 @@ class Sprite {
   float CenterX() const { return x + width / 2; }
   float CenterY() const { return y + height / 2; }
   void Freeze() { frozen = true; }
-  // Unfreezes without a jump for the time spent frozen.
-  void Resume();
+  // Unfreezes without a jump for the time spent frozen: time runs again from nowMs.
+  void Resume(uint32_t nowMs);
 
   // --- animation ----------------------------------------------------------
   void StartAnimation(const Animation& how);
   void StopAnimation();
 
   // --- per frame ----------------------------------------------------------
-  void Update();
+  // Moves and animates by the time since the last Update; nowMs is the
+  // platform clock's reading. The first Update only starts the sprite's time.
+  void Update(uint32_t nowMs);
+  bool TimeStarted() const { return timeStarted_; }
   void Draw() const;
   // Draws as if placed at (atX, atY).
   void DrawAt(float atX, float atY) const;
@@ -106,7 +108,6 @@ class Sprite {
   void SetNumber(int value);
   // value with the given significant digits; twelve with 4 digits shows "12.0".
   void SetReal(float value, int digits);
-  void ShowFramesPerSecond();
   void SetFont(int pixelSize, FontStyle style = FontStyle::Regular);
   void SetFontFamily(const std::wstring& family);
   void SetTextColor(uint32_t argb);
@@ -155,7 +156,6 @@ class Sprite {
   unsigned nextFrameDue = 0;
   int frameStep = 1;
   std::vector<unsigned> frameDurations;
-  FrameTimer clock;
   float angle = 0;
   OutlineShape outlineShape = OutlineShape::Rectangle;
   int outlineWidth = 4;
@@ -186,6 +186,12 @@ class Sprite {
   void StrokeOutline(double left, double top, double boxWidth, double boxHeight) const;
   Caption& CaptionState();
   void LayOutCaption();
+
+  // The time the last Update, and how much of it animations have seen.
+  bool timeStarted_ = false;
+  bool timeResumes_ = false;  // the next Update starts the time afresh
+  uint32_t lastUpdateMs_ = 0;
+  double elapsedMs_ = 0;
 
   std::vector<Picture> frames_;        // uncached: drawn scaled or rotated
   std::vector<Picture> cachedFrames_;  // converted once, drawn unscaled

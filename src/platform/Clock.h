@@ -1,9 +1,11 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 
-// The program's one source of time. Every millisecond reading (frame timers,
-// sprite clocks, scene deadlines) goes through the process clock, so the
-// headless platform can replace it with a virtual clock that tests advance.
+// The program's one source of time. The platform hands one to every part that
+// reads the time (frame timers, target rings, scene deadlines, sprites through
+// their scene), so the headless platform can give a virtual clock that tests
+// advance.
 class Clock {
  public:
   virtual ~Clock() = default;
@@ -15,11 +17,18 @@ class Clock {
   virtual uint64_t CounterFrequency() = 0;
 };
 
-// The clock every part of the program reads. It is the system's steady clock
-// unless a platform installs another one.
-Clock& ProcessClock();
-// Installs clock as the process clock; nullptr returns to the system clock.
-void SetProcessClock(Clock* clock);
+// The system's steady clock: the real platform's clock.
+class SystemClock : public Clock {
+ public:
+  uint32_t Milliseconds() override;
+  void Sleep(uint32_t milliseconds) override;
+  uint64_t Counter() override;
+  uint64_t CounterFrequency() override { return 1'000'000'000; }
+
+ private:
+  std::chrono::steady_clock::duration Since() const;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 // Whether the millisecond reading now lies after deadline, correct across the
 // 32-bit wrap as long as the two are less than 24 days apart.

@@ -107,8 +107,9 @@ bool CMenu::IsDue(int game) const {
 
 SceneId CMenu::Update() {
   CGameBase::Update();
-  for (Sprite& button : games) button.Update();
-  bag.Update();
+  const uint32_t now = platform.clock.Milliseconds();
+  for (Sprite& button : games) button.Update(now);
+  bag.Update(now);
   if (showDayLabel && IsAfter(platform.clock.Milliseconds(), dayLabelUntil)) showDayLabel = false;
   return nextScene;
 }

@@ -78,8 +78,9 @@ class TrainingBoard {
   // The sprite of an item; nullptr for a number the board does not have.
   virtual const Sprite* Item(int item) const = 0;
 
-  // Every frame, before the engine's step: the board's own animations.
-  virtual void Update() {}
+  // Every frame, before the engine's step: the board's own animations, on
+  // the platform clock's reading nowMs.
+  virtual void Update(uint32_t /*nowMs*/) {}
   virtual void DrawBoard() const = 0;
   // Drawn over the HUD.
   virtual void DrawOverHud() const {}

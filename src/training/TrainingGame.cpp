@@ -38,7 +38,8 @@ CTrainingGame::CTrainingGame(const SceneServices& services, const GameEntry& gam
       startSound(services.platform.audio),
       coinSounds(services.platform.audio),
       wrongSound(services.platform.audio),
-      praiseSpeech(services.platform.audio) {
+      praiseSpeech(services.platform.audio),
+      overlayClock(services.platform.clock) {
   for (auto& clips : speech) clips = std::make_unique<SoundSet>(services.platform.audio);
 }
 
@@ -375,10 +376,10 @@ const Sprite* CTrainingGame::DueItem() const {
 void CTrainingGame::StepEngine() {
   const uint32_t now = Now();
   if (infoOverlay) UpdateInfoOverlay();
-  hud.startButton.Update();
-  hud.StepHelp(IsAfter(helpAnimUntil, now));
+  hud.startButton.Update(now);
+  hud.StepHelp(IsAfter(helpAnimUntil, now), now);
   TrackPointer();
-  if (surpriseReward) hud.surpriseSprite.Update();
+  if (surpriseReward) hud.surpriseSprite.Update(now);
   if (nextScene != Scene::Stay) return;
   const bool due = IsAfter(now, phaseDeadline);
   switch (phase) {
@@ -479,7 +480,7 @@ void CTrainingGame::StepResponse() {
   if (profile->options.visual && hud.visualCue.FrameCount() >= 2 && IsAfter(now, helpAnimUntil)) {
     hud.visualCue.visible = true;
     hud.visualCue.SetFrameIndex(static_cast<unsigned>(hud.visualCue.FrameCount() - 2 + direction));
-    hud.visualCue.Update();
+    hud.visualCue.Update(now);
   }
   if (IsAfter(now, responseDeadline)) TimeOut();
 }
@@ -508,8 +509,8 @@ void CTrainingGame::StepCoin() {
 }
 
 void CTrainingGame::StepBag() {
-  hud.bag.Update();
-  hud.bagMoney.Update();
+  hud.bag.Update(Now());
+  hud.bagMoney.Update(Now());
   if (!IsAfter(Now(), phaseDeadline) || hud.BagBusy()) return;
   if (coins > 0) {
     --coins;
@@ -543,7 +544,7 @@ void CTrainingGame::StepAfterWrong() {
 
 SceneId CTrainingGame::Update() {
   CGameBase::Update();
-  board->Update();
+  board->Update(Now());
   StepEngine();
   return nextScene;
 }
@@ -583,9 +584,9 @@ void CTrainingGame::DrawHud() const {
 }
 
 void CTrainingGame::UpdateInfoOverlay() {
-  hud.infoText.Update();  // ticks the overlay's own frame clock
+  overlayClock.Tick();
   char fps[32];
-  std::snprintf(fps, sizeof fps, "%.4g", static_cast<double>(hud.infoText.clock.currentFps));
+  std::snprintf(fps, sizeof fps, "%.4g", static_cast<double>(overlayClock.currentFps));
   const int day = GameDay();
   int points = 0;
   for (int s = 0; s < 10; ++s) {

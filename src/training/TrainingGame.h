@@ -7,6 +7,7 @@
 #include "app/GameBase.h"
 #include "audio/SoundSet.h"
 #include "data/TrialLog.h"
+#include "graphics/FrameTimer.h"
 #include "training/GameRegistry.h"
 #include "training/SequenceBank.h"
 #include "training/TrainingHud.h"
@@ -159,4 +160,5 @@ class CTrainingGame final : public CGameBase {
 
   SoundSet introSound, endSound, startSound, coinSounds, wrongSound, praiseSpeech;
   std::array<std::unique_ptr<SoundSet>, 4> speech;
+  FrameTimer overlayClock;  // the frame rate the info overlay shows
 };

@@ -94,14 +94,14 @@ void TrainingHud::StartHelpAnimation() {
   helpButton.StartAnimation({.loop = true});
 }
 
-void TrainingHud::StepHelp(bool helpRunning) {
+void TrainingHud::StepHelp(bool helpRunning, uint32_t nowMs) {
   if (helpRunning) {
-    helpButton.Update();
+    helpButton.Update(nowMs);
   } else if (!helpButton.stopped) {
     helpButton.StopAnimation();
     helpButton.SetFrameIndex(0);
   }
-  showCorrectMarker.Update();
+  showCorrectMarker.Update(nowMs);
 }
 
 void TrainingHud::MarkCorrect(const Sprite* item) {

@@ -37,7 +37,7 @@ struct TrainingHud {
   // The help button (or rabbit) talks while a clip plays.
   void StartHelpAnimation();
   // Advances the help animation while it runs, else rests it; advances the marker.
-  void StepHelp(bool helpRunning);
+  void StepHelp(bool helpRunning, uint32_t nowMs);
   // Centres the show-correct marker on the item that was due; without one
   // (nullptr) the marker stays hidden, so it never points at a stale place.
   void MarkCorrect(const Sprite* item);

@@ -17,7 +17,7 @@ class FrameTimerTest : public testing::TestWithParam<bool> {
 };
 
 TEST_P(FrameTimerTest, MeasuresFramesAndWholeSeconds) {
-  FrameTimer timer;
+  FrameTimer timer(platform.clock);
   timer.Start();
   EXPECT_EQ(timer.highResolution, GetParam());
   platform.clock.Advance(250);
@@ -42,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(CounterAndTicks, FrameTimerTest, testing::Bool());
 TEST(FrameTimerSharedTest, CurrentFpsCountsTheTicksOfAllTimers) {
   HeadlessPlatform platform;
   FrameTimer::ResetSharedAccumulators();
-  FrameTimer a, b;
+  FrameTimer a(platform.clock), b(platform.clock);
   a.Start();
   b.Start();
-  // Frames of 125 ms on the loop's timer, each also ticking a sprite's clock.
+  // Frames of 125 ms on the loop's timer, each also ticking another timer.
   for (int i = 0; i < 4; ++i) {
     platform.clock.Advance(125);
     b.Tick();
@@ -59,7 +59,7 @@ TEST(FrameTimerSharedTest, CurrentFpsCountsTheTicksOfAllTimers) {
 
 TEST(FrameTimerSharedTest, ResetZeroesEverything) {
   HeadlessPlatform platform;
-  FrameTimer timer;
+  FrameTimer timer(platform.clock);
   timer.Start();
   platform.clock.Advance(2000);
   timer.Tick();

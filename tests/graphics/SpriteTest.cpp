@@ -69,13 +69,15 @@ class SpriteTest : public testing::Test {
     }
     return lit;
   }
-  // Ticks the sprite's clock by ms and updates it.
+  // Lets ms pass for the sprite.
   void Step(Sprite& sprite, uint32_t ms) {
+    // A sprite's time starts at its first Update: here, at its first step's start.
+    if (!sprite.TimeStarted()) sprite.Update(platform.clock.Milliseconds());
     platform.clock.Advance(ms);
-    sprite.Update();
+    sprite.Update(platform.clock.Milliseconds());
   }
 
-  HeadlessPlatform platform;  // first: sprites' clocks start on its virtual clock
+  HeadlessPlatform platform;
   TestFolder folder;
   BackBuffer buffer;  // 800 x 600, black
 };
@@ -504,7 +506,7 @@ TEST_F(SpriteTest, ResumeAfterLongFreezeDoesNotJump) {
   Step(sprite, 500);
   EXPECT_FLOAT_EQ(sprite.x, 0);
   platform.clock.Advance(60000);
-  sprite.Resume();
+  sprite.Resume(platform.clock.Milliseconds());
   Step(sprite, 100);
   EXPECT_FLOAT_EQ(sprite.x, 10);
   EXPECT_FLOAT_EQ(sprite.y, -5);

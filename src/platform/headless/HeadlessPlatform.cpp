@@ -78,14 +78,6 @@ void HeadlessDisplay::Present(cairo_surface_t* backBuffer) {
   cairo_destroy(cr);
 }
 
-HeadlessPlatform::HeadlessPlatform() {
-  SetProcessClock(&clock);
-}
-
-HeadlessPlatform::~HeadlessPlatform() {
-  SetProcessClock(nullptr);
-}
-
 void HeadlessPlatform::MoveMouse(int x, int y) {
   pointer.x = x;
   pointer.y = y;

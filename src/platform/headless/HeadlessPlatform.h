@@ -92,12 +92,11 @@ class HeadlessDisplay : public Display {
   cairo_surface_t* window;
 };
 
-// Every service without a display, a sound device or real time. While it
-// lives its virtual clock is the process clock.
+// Every service without a display, a sound device or real time: its clock
+// is a virtual one that tests advance.
 class HeadlessPlatform {
  public:
-  HeadlessPlatform();
-  ~HeadlessPlatform();
+  HeadlessPlatform() = default;
   HeadlessPlatform(const HeadlessPlatform&) = delete;
   HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 

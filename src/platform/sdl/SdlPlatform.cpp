@@ -50,5 +50,5 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
 SdlPlatform::SdlPlatform(std::unique_ptr<SdlDisplay> display)
     : display_(std::move(display)),
       pointer_(*display_),
-      dialogs_(*display_, pointer_, ProcessClock()),
-      services_{ProcessClock(), pointer_, dialogs_, *display_, audio_} {}
+      dialogs_(*display_, pointer_, clock_),
+      services_{clock_, pointer_, dialogs_, *display_, audio_} {}

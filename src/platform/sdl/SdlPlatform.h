@@ -9,7 +9,7 @@
 #include "platform/sdl/SdlPointer.h"
 
 // The real services on SDL2: the program's window, its input, the pointer,
-// the in-window questions and the sound, with the process clock. While it
+// the in-window questions and the sound, with the system clock. While it
 // lives SDL's video, event and audio subsystems are running.
 class SdlPlatform {
  public:
@@ -31,6 +31,7 @@ class SdlPlatform {
   explicit SdlPlatform(std::unique_ptr<SdlDisplay> display);
 
   Subsystems subsystems_;
+  SystemClock clock_;
   std::unique_ptr<SdlDisplay> display_;
   SdlPointer pointer_;
   SdlDialogs dialogs_;
