@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "TestFolder.h"
 #include "TestPictures.h"
-#include "data/TextFileRead.h"
 #include "games/CansFiles.h"
 #include "screens/ProfileScreenTestBed.h"
 #include "training/TraineeBot.h"
@@ -132,114 +129,6 @@ TEST_F(CansTest, TheDemonstrationLightsTheCansInTimeAfterTheInstruction) {
   EXPECT_EQ(PlaysOf(L"speech\\english\\cans\\instructionf.wav"), 1);
 }
 
-TEST_F(CansTest, OneSwitchScanningWalksOnlyWhenAClickIsAwaited) {
-  using Warp = std::pair<int, int>;
-  for (const int scanSeconds : {1, 12}) {
-    profile.options.onecontact = 1;
-    profile.options.scantime = scanSeconds;
-    profile.options.usestop = 0;
-    auto cans = Start();
-    // The ring's places: the shown cans from left to right, top shelf first.
-    const auto ringNow = [&] {
-      std::vector<Warp> centres;
-      for (const int item : cans->Sequence()) {
-        const Sprite& can = *cans->Item(item);
-        centres.emplace_back(static_cast<int>(can.CenterX()), static_cast<int>(can.CenterY()));
-      }
-      std::sort(centres.begin(), centres.end(), [](Warp a, Warp b) {
-        return std::pair(a.second, a.first) < std::pair(b.second, b.first);
-      });
-      return centres;
-    };
-    platform.PressKey(Key::Return);
-    std::vector<Warp> inResponse, outOfTurn, ring;
-    uint64_t responseAt = 0, firstStepAt = 0;
-    bool judged = false;
-    for (int frame = 0; frame < 10000 && !(judged && cans->Phase() == CTrainingGame::kWaitForStart);
-         ++frame) {
-      const int before = cans->Phase();
-      const size_t seen = platform.pointer.warps.size();
-      bot->Frame();
-      const int after = cans->Phase();
-      judged = judged || after == CTrainingGame::kAfterWrong;
-      if (after == CTrainingGame::kRespond && ring.empty()) {
-        ring = ringNow();
-        responseAt = platform.clock.now;
-      }
-      const bool response = before == CTrainingGame::kRespond || after == CTrainingGame::kRespond;
-      if (response && firstStepAt == 0 && platform.pointer.warps.size() > seen) {
-        firstStepAt = platform.clock.now;
-      }
-      if (before == CTrainingGame::kWaitForStart) continue;  // the start ring's turn
-      auto& into = response ? inResponse : outOfTurn;
-      into.insert(into.end(), platform.pointer.warps.begin() + static_cast<long>(seen),
-                  platform.pointer.warps.end());
-    }
-    const std::string what = "every " + std::to_string(scanSeconds) + " s";
-    ASSERT_TRUE(judged) << what << ": the response timed out";
-    EXPECT_EQ(outOfTurn.size(), 0u) << what << ": steps over the demonstration or the verdict";
-    EXPECT_LE(firstStepAt - responseAt, TraineeBot::kFrameMs) << what << ": the scan starts late";
-    ASSERT_GE(inResponse.size(), ring.size() + 1) << what;
-    for (size_t i = 0; i <= ring.size(); ++i) {
-      EXPECT_EQ(inResponse[i], ring[i % ring.size()]) << what << ", step " << i;
-    }
-
-    const size_t seen = platform.pointer.warps.size();
-    bot->RunUntil([] { return false; }, static_cast<uint32_t>(scanSeconds) * 1000 + 20);
-    EXPECT_GT(platform.pointer.warps.size(), seen) << what << ": the start ring steps";
-  }
-}
-
-TEST_F(CansTest, SpeechWaitsLastAsLongAsTheClipThatPlays) {
-  const struct {
-    const char* file;
-    int ms;
-  } clips[] = {{"speech/english/rewards/great.wav", 1500},
-               {"speech/english/rewards/well.wav", 2600},
-               {"sfx/coin1.wav", 300},
-               {"sfx/coin2.wav", 700},
-               {"speech/english/wrong/again.wav", 1200},
-               {"speech/english/wrong/nearly.wav", 3100}};
-  for (const auto& clip : clips) {
-    folder.Write(clip.file);
-    std::wstring path(clip.file, clip.file + std::strlen(clip.file));
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    platform.audio.lengths[path] = clip.ms;
-  }
-  const auto played = [&](const std::wstring& folderPath) {
-    for (const auto& call : platform.audio.calls) {
-      if (call.op == RecordingAudio::Op::Play && call.path.starts_with(folderPath)) return call;
-    }
-    ADD_FAILURE() << "nothing played from " << std::string(folderPath.begin(), folderPath.end());
-    return RecordingAudio::Call{};
-  };
-  // Waits end on the first 10 ms frame after their deadline.
-  const auto expectWait = [&](uint64_t from, uint64_t to, const RecordingAudio::Call& clip,
-                              int pauseMs, const std::string& what) {
-    const int over = static_cast<int>(to - from) - platform.audio.lengths.at(clip.path) - pauseMs;
-    EXPECT_TRUE(over > 0 && over <= 10) << what << ": " << over << " ms over the clip";
-  };
-
-  profile.roundsPerGame = 8;
-  auto cans = Start();
-  for (int trial = 1; trial <= 6; ++trial) {
-    const bool right = trial <= 3;  // three of each, over sets of two clips
-    platform.audio.calls.clear();
-    bot->PlayTrial(right ? Answer::Right : Answer::Wrong);
-    const std::string what = "trial " + std::to_string(trial);
-    if (right) {
-      const auto praise = played(L"speech\\english\\rewards\\");
-      const auto coin = played(L"sfx\\coin");
-      expectWait(praise.at, coin.at, praise, 500, what + ", praise to coin");
-      expectWait(coin.at, platform.clock.now, coin, 1000, what + ", coin to start");
-    } else {
-      const auto encouragement = played(L"speech\\english\\wrong\\");
-      expectWait(encouragement.at, platform.clock.now, encouragement, 2000,
-                 what + ", encouragement to start");
-    }
-  }
-}
-
 TEST_F(CansTest, TheShowCorrectMarkerSitsOnTheCanThatWasDue) {
   profile.options.showcorrect = 1;
   constexpr int kMarker = 30;
@@ -280,45 +169,6 @@ TEST_F(CansTest, TheShowCorrectMarkerSitsOnTheCanThatWasDue) {
     EXPECT_NEAR((left + right + 1) / 2.0, due.CenterX(), 1) << c.what;
     EXPECT_NEAR((top + bottom + 1) / 2.0, due.CenterY(), 1) << c.what;
   }
-}
-
-TEST_F(CansTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
-  switches.debugMode = true;
-  auto cans = Start();
-  // On a white picture, the line lies on a dark band across the top.
-  const auto drawOnWhite = [&] {
-    cairo_set_source_rgb(back.Graphics(), 1, 1, 1);
-    cairo_paint(back.Graphics());
-    cans->Draw();
-  };
-  drawOnWhite();
-  const uint32_t plain = PixelAt(back.Bitmap(), 5, 8);
-  platform.PressKey('I');
-  bot->Frame();
-  drawOnWhite();
-  const uint32_t banded = PixelAt(back.Bitmap(), 5, 8);
-  for (const int shift : {0, 8, 16}) {
-    EXPECT_LE((banded >> shift & 0xFF), (plain >> shift & 0xFF) / 2) << shift;
-  }
-  const std::wstring info = cans->InfoText();
-  const std::wstring start =
-      L"Dag: 1   Sv\u00e5righetsgrad: 2   Omg\u00e5ng: 1 / 8   Antal: 3   Synliga: 0   "
-      L"Riktning: Fram\u00e5t   R\u00e4tt: 0 / 3   Fel: 0 / 2   Spelpo\u00e4ng: 0   FPS: ";
-  EXPECT_EQ(info.substr(0, start.size()), start);
-  std::wstring items;
-  for (const int item : cans->Sequence())
-    items += (items.empty() ? L"" : L",") + std::to_wstring(item);
-  EXPECT_EQ(info.substr(info.size() - items.size() - 4), L"  (" + items + L")");
-
-  // Numeric-pad plus answers one item right; a whole sequence wins the trial.
-  for (int i = 0; i < 3; ++i) platform.PressKey(Key::NumpadAdd);
-  bot->Frame();
-  EXPECT_EQ(cans->Round(), 2);
-  EXPECT_EQ(cans->Coins(), 1);
-  platform.PressKey(Key::NumpadSubtract);
-  bot->Frame();
-  EXPECT_EQ(cans->Round(), 3);
-  EXPECT_EQ(cans->WrongStreak(), 1);
 }
 
 TEST_F(CansTest, FourCansStandOnOneShelfFiveOnTwo) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +15,7 @@
 
 // The engine's own rules, proved once on a game made for the test: the start
 // span, the run and its coins, saving, the trial log, time-outs, stopping,
-// the click guard.
+// the click guard, switch scanning, the waits for speech, the debug keys.
 namespace {
 
 using Answer = TraineeBot::Answer;
@@ -220,6 +222,153 @@ TEST_F(TrainingGameTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {
   std::filesystem::remove_all("data/pos");
   auto game = Start();
   EXPECT_EQ(game->Update(), Scene::Menu);
+}
+
+TEST_F(TrainingGameTest, OneSwitchScanningWalksOnlyWhenAClickIsAwaited) {
+  using Warp = std::pair<int, int>;
+  for (const int scanSeconds : {1, 12}) {
+    profile.options.onecontact = 1;
+    profile.options.scantime = scanSeconds;
+    profile.options.usestop = 0;
+    auto game = Start();
+    // The ring's places: the shown items from left to right, top row first.
+    const auto ringNow = [&] {
+      std::vector<Warp> centres;
+      for (const int item : game->Sequence()) {
+        const Sprite& shown = *game->Item(item);
+        centres.emplace_back(static_cast<int>(shown.CenterX()), static_cast<int>(shown.CenterY()));
+      }
+      std::sort(centres.begin(), centres.end(), [](Warp a, Warp b) {
+        return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+      });
+      return centres;
+    };
+    platform.PressKey(Key::Return);
+    std::vector<Warp> inResponse, outOfTurn, ring;
+    uint64_t responseAt = 0, firstStepAt = 0;
+    bool judged = false;
+    for (int frame = 0; frame < 10000 && !(judged && game->Phase() == CTrainingGame::kWaitForStart);
+         ++frame) {
+      const int before = game->Phase();
+      const size_t seen = platform.pointer.warps.size();
+      bot->Frame();
+      const int after = game->Phase();
+      judged = judged || after == CTrainingGame::kAfterWrong;
+      if (after == CTrainingGame::kRespond && ring.empty()) {
+        ring = ringNow();
+        responseAt = platform.clock.now;
+      }
+      const bool response = before == CTrainingGame::kRespond || after == CTrainingGame::kRespond;
+      if (response && firstStepAt == 0 && platform.pointer.warps.size() > seen) {
+        firstStepAt = platform.clock.now;
+      }
+      if (before == CTrainingGame::kWaitForStart) continue;  // the start ring's turn
+      auto& into = response ? inResponse : outOfTurn;
+      into.insert(into.end(), platform.pointer.warps.begin() + static_cast<long>(seen),
+                  platform.pointer.warps.end());
+    }
+    const std::string what = "every " + std::to_string(scanSeconds) + " s";
+    ASSERT_TRUE(judged) << what << ": the response timed out";
+    EXPECT_EQ(outOfTurn.size(), 0u) << what << ": steps over the demonstration or the verdict";
+    EXPECT_LE(firstStepAt - responseAt, TraineeBot::kFrameMs) << what << ": the scan starts late";
+    ASSERT_GE(inResponse.size(), ring.size() + 1) << what;
+    for (size_t i = 0; i <= ring.size(); ++i) {
+      EXPECT_EQ(inResponse[i], ring[i % ring.size()]) << what << ", step " << i;
+    }
+
+    const size_t seen = platform.pointer.warps.size();
+    bot->RunUntil([] { return false; }, static_cast<uint32_t>(scanSeconds) * 1000 + 20);
+    EXPECT_GT(platform.pointer.warps.size(), seen) << what << ": the start ring steps";
+  }
+}
+
+TEST_F(TrainingGameTest, SpeechWaitsLastAsLongAsTheClipThatPlays) {
+  const struct {
+    const char* file;
+    int ms;
+  } clips[] = {{"speech/english/rewards/great.wav", 1500},
+               {"speech/english/rewards/well.wav", 2600},
+               {"sfx/coin1.wav", 300},
+               {"sfx/coin2.wav", 700},
+               {"speech/english/wrong/again.wav", 1200},
+               {"speech/english/wrong/nearly.wav", 3100}};
+  for (const auto& clip : clips) {
+    folder.Write(clip.file);
+    std::wstring path(clip.file, clip.file + std::strlen(clip.file));
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    platform.audio.lengths[path] = clip.ms;
+  }
+  const auto played = [&](const std::wstring& folderPath) {
+    for (const auto& call : platform.audio.calls) {
+      if (call.op == RecordingAudio::Op::Play && call.path.starts_with(folderPath)) return call;
+    }
+    ADD_FAILURE() << "nothing played from " << std::string(folderPath.begin(), folderPath.end());
+    return RecordingAudio::Call{};
+  };
+  // Waits end on the first 10 ms frame after their deadline.
+  const auto expectWait = [&](uint64_t from, uint64_t to, const RecordingAudio::Call& clip,
+                              int pauseMs, const std::string& what) {
+    const int over = static_cast<int>(to - from) - platform.audio.lengths.at(clip.path) - pauseMs;
+    EXPECT_TRUE(over > 0 && over <= 10) << what << ": " << over << " ms over the clip";
+  };
+
+  profile.roundsPerGame = 8;
+  auto game = Start();
+  for (int trial = 1; trial <= 6; ++trial) {
+    const bool right = trial <= 3;  // three of each, over sets of two clips
+    platform.audio.calls.clear();
+    bot->PlayTrial(right ? Answer::Right : Answer::Wrong);
+    const std::string what = "trial " + std::to_string(trial);
+    if (right) {
+      const auto praise = played(L"speech\\english\\rewards\\");
+      const auto coin = played(L"sfx\\coin");
+      expectWait(praise.at, coin.at, praise, 500, what + ", praise to coin");
+      expectWait(coin.at, platform.clock.now, coin, 1000, what + ", coin to start");
+    } else {
+      const auto encouragement = played(L"speech\\english\\wrong\\");
+      expectWait(encouragement.at, platform.clock.now, encouragement, 2000,
+                 what + ", encouragement to start");
+    }
+  }
+}
+
+TEST_F(TrainingGameTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
+  switches.debugMode = true;
+  auto game = Start();
+  // On a white picture, the line lies on a dark band across the top.
+  const auto drawOnWhite = [&] {
+    cairo_set_source_rgb(back.Graphics(), 1, 1, 1);
+    cairo_paint(back.Graphics());
+    game->Draw();
+  };
+  drawOnWhite();
+  const uint32_t plain = PixelAt(back.Bitmap(), 5, 8);
+  platform.PressKey('I');
+  bot->Frame();
+  drawOnWhite();
+  const uint32_t banded = PixelAt(back.Bitmap(), 5, 8);
+  for (const int shift : {0, 8, 16}) {
+    EXPECT_LE((banded >> shift & 0xFF), (plain >> shift & 0xFF) / 2) << shift;
+  }
+  const std::wstring info = game->InfoText();
+  const std::wstring start =
+      L"Dag: 1   Sv\u00e5righetsgrad: 2   Omg\u00e5ng: 1 / 8   Antal: 3   Synliga: 0   "
+      L"Riktning: Fram\u00e5t   R\u00e4tt: 0 / 3   Fel: 0 / 2   Spelpo\u00e4ng: 0   FPS: ";
+  EXPECT_EQ(info.substr(0, start.size()), start);
+  std::wstring items;
+  for (const int item : game->Sequence())
+    items += (items.empty() ? L"" : L",") + std::to_wstring(item);
+  EXPECT_EQ(info.substr(info.size() - items.size() - 4), L"  (" + items + L")");
+
+  // Numeric-pad plus answers one item right; a whole sequence wins the trial.
+  for (int i = 0; i < 3; ++i) platform.PressKey(Key::NumpadAdd);
+  bot->Frame();
+  EXPECT_EQ(game->Round(), 2);
+  EXPECT_EQ(game->Coins(), 1);
+  platform.PressKey(Key::NumpadSubtract);
+  bot->Frame();
+  EXPECT_EQ(game->Round(), 3);
+  EXPECT_EQ(game->WrongStreak(), 1);
 }
 
 }  // namespace
