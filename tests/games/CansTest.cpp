@@ -39,7 +39,9 @@ class CansTest : public testing::Test, protected ProfileScreenTestBed {
   std::unique_ptr<TraineeBot> bot;
 };
 
-TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
+// The cans game's own span rule. Trials as letters: R right, W wrong; after
+// each, the span and direction.
+TEST_F(CansTest, TheCansTurnBackwardAtSixAndGrowToEight) {
   const struct {
     const char* what;
     TrainingLevel level;
@@ -47,17 +49,6 @@ TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
     std::string trials;
     std::vector<int> spans;  // after each trial; negative = backward
   } cases[] = {
-      {"three rights grow the span", TrainingLevel::Medium, 0, "RRRRRR", {3, 3, 4, 4, 4, 5}},
-      {"one wrong does not reset the count", TrainingLevel::Medium, 0, "RWRR", {3, 3, 3, 4}},
-      {"two wrongs lower, then two rights raise", TrainingLevel::Medium, 0, "WWRR", {3, 2, 2, 3}},
-      {"after at least two rights one right raises",
-       TrainingLevel::Medium,
-       0,
-       "RRWWR",
-       {3, 3, 3, 2, 3}},
-      {"level 1 starts at 2 and needs three", TrainingLevel::Easy, 0, "RRRWW", {2, 2, 3, 3, 2}},
-      {"level 3 needs two, one after a fall", TrainingLevel::Hard, 0, "RRWWR", {3, 4, 4, 3, 4}},
-      {"never below 2", TrainingLevel::Medium, 0, "WWWWWW", {3, 2, 2, 2, 2, 2}},
       {"span 6 forward turns backward at 3",
        TrainingLevel::Medium,
        7,
@@ -88,6 +79,8 @@ TEST_F(CansTest, TheSpanAdaptsByTheRulesOfEachLevel) {
   }
 }
 
+// A right trial that turns the game backward keeps the wrong count: at level
+// 3 after a fall to span 6, one wrong and then one right make the turn.
 TEST_F(CansTest, TheTurnToBackwardKeepsTheWrongCount) {
   profile.level = TrainingLevel::Hard;
   profile.savedSpan[Scene::Cans] = 8;
@@ -130,6 +123,8 @@ TEST_F(CansTest, TheDemonstrationLightsTheCansInTimeAfterTheInstruction) {
   EXPECT_EQ(PlaysOf(L"speech\\english\\cans\\instructionf.wav"), 1);
 }
 
+// After a verdict the marker points at the can that was due: the one expected
+// after a wrong click, or the next one after a time-out; nowhere else.
 TEST_F(CansTest, TheShowCorrectMarkerSitsOnTheCanThatWasDue) {
   profile.options.showcorrect = 1;
   constexpr int kMarker = 30;

@@ -56,6 +56,45 @@ TEST_F(TrainingGameTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
   }
 }
 
+// The adaptation rules of each level. Trials as letters: R right, W wrong;
+// after each, the span.
+TEST_F(TrainingGameTest, TheSpanAdaptsByTheRulesOfEachLevel) {
+  const struct {
+    const char* what;
+    TrainingLevel level;
+    int saved;
+    std::string trials;
+    std::vector<int> spans;  // after each trial; negative = backward
+  } cases[] = {
+      {"three rights grow the span", TrainingLevel::Medium, 0, "RRRRRR", {3, 3, 4, 4, 4, 5}},
+      {"one wrong does not reset the count", TrainingLevel::Medium, 0, "RWRR", {3, 3, 3, 4}},
+      {"two wrongs lower, then two rights raise", TrainingLevel::Medium, 0, "WWRR", {3, 2, 2, 3}},
+      {"after at least two rights one right raises",
+       TrainingLevel::Medium,
+       0,
+       "RRWWR",
+       {3, 3, 3, 2, 3}},
+      {"level 1 starts at 2 and needs three", TrainingLevel::Easy, 0, "RRRWW", {2, 2, 3, 3, 2}},
+      {"level 3 needs two, one after a fall", TrainingLevel::Hard, 0, "RRWWR", {3, 4, 4, 3, 4}},
+      {"never below 2", TrainingLevel::Medium, 0, "WWWWWW", {3, 2, 2, 2, 2, 2}},
+  };
+  for (const auto& c : cases) {
+    profile.level = c.level;
+    profile.savedSpan[kStub] = c.saved;
+    profile.savedDirection[kStub] = 0;
+    auto game = Start();
+    for (size_t i = 0; i < c.trials.size(); ++i) {
+      if (c.trials[i] == 'R') {
+        game->TrialRight();
+      } else {
+        game->TrialWrong();
+      }
+      const int signedSpan = game->Direction() == 1 ? -game->Span() : game->Span();
+      EXPECT_EQ(signedSpan, c.spans[i]) << c.what << ", trial " << i + 1;
+    }
+  }
+}
+
 TEST_F(TrainingGameTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheProgress) {
   profile.coinBalance = 5;
   auto game = Start();
@@ -89,6 +128,7 @@ TEST_F(TrainingGameTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheP
       << "three trials of three right items at span 3";
 }
 
+// Values a hand-edited profile may hold: a whole run neither breaks nor overflows.
 TEST_F(TrainingGameTest, AHandEditedProfileAtTheEndsOfItsRangesStillPlays) {
   profile.gameDays[kStub] = INT_MAX;
   profile.savedSpan[kStub] = -3;
@@ -224,6 +264,10 @@ TEST_F(TrainingGameTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {
   EXPECT_EQ(game->Update(), Scene::Menu);
 }
 
+// A switch user's pointer walks over the items only in the response, from the
+// first item on as soon as it begins, and over the start ring between trials;
+// it holds still while the items are being shown and through the verdict.
+// Scanning faster than the demonstration and slower than it.
 TEST_F(TrainingGameTest, OneSwitchScanningWalksOnlyWhenAClickIsAwaited) {
   using Warp = std::pair<int, int>;
   for (const int scanSeconds : {1, 12}) {
@@ -282,6 +326,8 @@ TEST_F(TrainingGameTest, OneSwitchScanningWalksOnlyWhenAClickIsAwaited) {
   }
 }
 
+// Each wait after praise, a coin or encouragement lasts as long as the clip
+// that plays, also once a set has played all its clips and starts over.
 TEST_F(TrainingGameTest, SpeechWaitsLastAsLongAsTheClipThatPlays) {
   const struct {
     const char* file;
