@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "graphics/PictureFile.h"
@@ -55,7 +56,13 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(std::string& error) {
 }
 
 SdlDisplay::SdlDisplay(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
+    : window_(window), renderer_(renderer) {
+  // The software renderer draws into the window's own surface, which keeps
+  // what was drawn; accelerated renderers swap buffers of unknown content.
+  SDL_RendererInfo info;
+  keepsContent_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlDisplay::~SdlDisplay() {
   if (lastFrame_) cairo_surface_destroy(lastFrame_);
@@ -66,8 +73,14 @@ SdlDisplay::~SdlDisplay() {
 
 bool SdlDisplay::CreateTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               Area::kWidth, Area::kHeight);
+  // XRGB8888 has Cairo's memory layout (the alpha byte ignored): a window in
+  // it takes the frame without a conversion. Other windows let SDL convert.
+  const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
+  const Uint32 format =
+      windowFormat == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, Area::kWidth,
+                               Area::kHeight);
+  mustRefresh_ = true;
   // The frame is opaque: copying it without blending is correct and cheaper.
   if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   return texture_ != nullptr;
@@ -144,6 +157,7 @@ bool SdlDisplay::ApplyMode(const DisplayMode& wanted, bool withRefresh) {
     SDL_HideWindow(window_);
     return false;
   }
+  mustRefresh_ = true;
   Show(lastFrame_);
   return true;
 }
@@ -159,12 +173,14 @@ void SdlDisplay::LeaveExclusiveFullScreen() {
 
 bool SdlDisplay::RestoreMode(const DisplayMode& previous) {
   LeaveExclusiveFullScreen();
+  mustRefresh_ = true;
   const DisplayMode now = CurrentMode();
   return now.width == previous.width && now.height == previous.height;
 }
 
 void SdlDisplay::ResetToDesktopMode() {
   LeaveExclusiveFullScreen();
+  mustRefresh_ = true;
 }
 
 void SdlDisplay::ShowWindowed() {
@@ -178,12 +194,14 @@ void SdlDisplay::ShowWindowed() {
     SDL_SetWindowSize(window_, screen.w, screen.h);
   }
   SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  mustRefresh_ = true;
   Show(lastFrame_);
 }
 
 void SdlDisplay::ShowWindow() {
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
+  mustRefresh_ = true;
   Show(lastFrame_);
 }
 
@@ -197,12 +215,22 @@ bool SdlDisplay::PollEvent(InputEvent& event) {
 
 void SdlDisplay::Notice(const SDL_Event& event) {
   if (event.type == SDL_RENDER_DEVICE_RESET) CreateTexture();
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) mustRefresh_ = true;
 }
 
 void SdlDisplay::Present(cairo_surface_t* backBuffer) {
   if (backBuffer != lastFrame_) {
     if (lastFrame_) cairo_surface_destroy(lastFrame_);
     lastFrame_ = backBuffer ? cairo_surface_reference(backBuffer) : nullptr;
+  }
+  if (!mustRefresh_ && PictureFile::IsPixelImage(backBuffer)) {
+    cairo_surface_flush(backBuffer);
+    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(backBuffer)) *
+                         static_cast<size_t>(cairo_image_surface_get_height(backBuffer));
+    if (bytes == onScreen_.size() &&
+        std::memcmp(cairo_image_surface_get_data(backBuffer), onScreen_.data(), bytes) == 0) {
+      return;  // the screen shows this frame already
+    }
   }
   Show(backBuffer);
 }
@@ -214,11 +242,18 @@ void SdlDisplay::Show(cairo_surface_t* frame) {
   if (!pixels) return;
   const SDL_Rect area{0, 0, std::min(Area::kWidth, cairo_image_surface_get_width(frame)),
                       std::min(Area::kHeight, cairo_image_surface_get_height(frame))};
-  SDL_UpdateTexture(texture_, &area, pixels, cairo_image_surface_get_stride(frame));
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  const int stride = cairo_image_surface_get_stride(frame);
+  SDL_UpdateTexture(texture_, &area, pixels, stride);
+  if (mustRefresh_ || !keepsContent_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  onScreen_.assign(pixels, pixels + static_cast<size_t>(stride) *
+                                        static_cast<size_t>(cairo_image_surface_get_height(frame)));
+  mustRefresh_ = false;
+  ++framesSent_;
 }
 
 namespace {

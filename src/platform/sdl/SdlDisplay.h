@@ -13,8 +13,13 @@
 // windowed, the window covers the desktop and the area sits centred (integer
 // scaled) on black, which is the backdrop. SDL converts mouse events to area
 // pixels, so clicks on the backdrop arrive outside 0..799 / 0..599.
-// Frames are copied from the Cairo buffer to a streaming texture of the same
-// memory layout. The window starts hidden; the frame loop shows it.
+// Frames are copied from the Cairo buffer to a streaming texture in the
+// window's own pixel format where it has the same memory layout, so the
+// upload is a plain copy. A frame identical to the one on screen is not sent
+// again, and the black around the area is cleared only when the window was
+// exposed, resized or changed mode (or every frame where the renderer's
+// buffers do not keep their content). The window starts hidden; the frame
+// loop shows it.
 class SdlDisplay : public Display {
  public:
   // Opens the hidden window; nullptr, with SDL's reason in error, when there
@@ -39,8 +44,11 @@ class SdlDisplay : public Display {
   void Show(cairo_surface_t* frame);
   // The frame most recently given to Present, or null; kept alive by a reference.
   cairo_surface_t* LastFrame() const { return lastFrame_; }
-  // Keeps the renderer working across system events (a lost render device).
+  // Keeps the renderer working across system events (a lost render device),
+  // and the window's content whole after it was exposed or resized.
   void Notice(const SDL_Event& event);
+  // How many frames went to the screen (read by tests).
+  int FramesSent() const { return framesSent_; }
 
   // Area pixels <-> window coordinates (SDL's pointer warp and global
   // position are not converted by the logical size).
@@ -65,4 +73,9 @@ class SdlDisplay : public Display {
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   cairo_surface_t* lastFrame_ = nullptr;
+  // The pixels on screen, to recognise an unchanged frame.
+  std::vector<unsigned char> onScreen_;
+  bool mustRefresh_ = true;    // the window lost or changed its content
+  bool keepsContent_ = false;  // the renderer's buffer survives a present
+  int framesSent_ = 0;
 };

@@ -73,6 +73,35 @@ TEST_F(DummySdlDisplay, PresentedFrameKeepsItsBufferAlive) {
   EXPECT_EQ(cairo_image_surface_get_width(Display().LastFrame()), 800);
 }
 
+// A still screen costs no upload or present; any change, or the window's
+// content being lost, sends the frame again.
+TEST_F(DummySdlDisplay, AnUnchangedFrameIsNotSentAgain) {
+  cairo_surface_t* frame =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area::kWidth, Area::kHeight);
+  const int before = Display().FramesSent();
+  Display().Present(frame);
+  Display().Present(frame);
+  EXPECT_EQ(Display().FramesSent(), before + 1) << "the same picture twice";
+
+  cairo_t* cr = cairo_create(frame);
+  cairo_rectangle(cr, 799, 599, 1, 1);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  Display().Present(frame);
+  EXPECT_EQ(Display().FramesSent(), before + 2) << "one pixel changed";
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  Display().Notice(exposed);
+  Display().Present(frame);
+  EXPECT_EQ(Display().FramesSent(), before + 3) << "after an expose";
+  Display().Present(frame);
+  EXPECT_EQ(Display().FramesSent(), before + 3);
+  cairo_surface_destroy(frame);
+}
+
 TEST_F(DummySdlDisplay, OddSurfacesAreNotPresented) {
   // Nothing to show, a surface of another kind, or of another size: no crash.
   cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_A8, 10, 10);
