@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "graphics/DrawSignature.h"
 #include "platform/Area.h"
 
 Program::Program(Platform& platform, const Switches& switches, SceneMaker makeScene,
@@ -103,7 +104,29 @@ bool Program::SwitchTo(SceneId id, const SceneArguments& arguments) {
   factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
   platform_.pointer.SetCursor(CursorShape::Arrow);
   window_.SceneShown();
+  drawnSignature_.reset();  // a new scene is always drawn
   return true;
+}
+
+bool Program::FrameChanged(CGameBase& scene) {
+  cairo_t* cr = backBuffer_.Graphics();
+  uint64_t value = 0;
+  {
+    DrawSignature signature(cr);
+    // Anything drawn around the sprites is clipped away: the back buffer keeps
+    // the frame on screen, which a question box shows behind itself.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, 0, 0);
+    cairo_clip(cr);
+    scene.Draw();
+    cairo_restore(cr);
+    value = signature.Value();
+  }
+  const bool changed =
+      !drawnSignature_ || *drawnSignature_ != value || platform_.display.NeedsFrame();
+  drawnSignature_ = value;
+  return changed;
 }
 
 bool Program::Turn() {
@@ -120,7 +143,7 @@ bool Program::Turn() {
   if (next != Scene::Stay && !SwitchTo(next, SceneArguments(scene->ArgumentsForNext()))) {
     return false;
   }
-  if (factory_.Current() == scene) {
+  if (factory_.Current() == scene && FrameChanged(*scene)) {
     scene->Draw();
     platform_.display.Present(backBuffer_.Bitmap());
   }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "app/DisplayModeSwitcher.h"
 #include "app/MainWindow.h"
 #include "app/SceneFactory.h"
@@ -33,6 +36,9 @@ class Program {
   // Replaces the current scene by the scene of id. A scene that does not
   // exist yet leaves the current one in place; false when no scene is left.
   bool SwitchTo(SceneId id, const SceneArguments& arguments);
+  // Whether the scene's next frame would differ from the one presented,
+  // found by running its Draw with a signature instead of drawing.
+  bool FrameChanged(CGameBase& scene);
   // One turn of the loop; false when the program is to end.
   bool Turn();
   void Pace(uint32_t turnStartMs);
@@ -49,5 +55,6 @@ class Program {
   BackBuffer backBuffer_;
   FrameTimer timer_;
   DisplayModeSwitcher modeSwitcher_;
+  std::optional<uint64_t> drawnSignature_;  // of the frame presented last
   bool windowed_ = false;
 };

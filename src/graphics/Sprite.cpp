@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "graphics/BackBuffer.h"
+#include "graphics/DrawSignature.h"
 #include "graphics/PictureLibrary.h"
 #include "platform/FileName.h"
 #include "platform/FileUtil.h"
@@ -316,6 +317,12 @@ void Sprite::DrawFrame(unsigned frameIndex, float atX, float atY) const {
     const Picture& picture = cachedFrames_[frameIndex];
     const int left = static_cast<int>(atX);
     const int top = static_cast<int>(atY);
+    if (DrawSignature* signature = DrawSignature::Of(surface)) {
+      signature->Add(picture.surface.get());
+      signature->Add(left);
+      signature->Add(top);
+      return;
+    }
     cairo_matrix_init_translate(&place, -left, -top);
     cairo_pattern_set_matrix(picture.pattern.get(), &place);
     cairo_set_source(surface, picture.pattern.get());
@@ -324,6 +331,14 @@ void Sprite::DrawFrame(unsigned frameIndex, float atX, float atY) const {
   }
   if (frameIndex >= frames_.size() || width <= 0 || height <= 0) return;
   const Picture& picture = frames_[frameIndex];
+  if (DrawSignature* signature = DrawSignature::Of(surface)) {
+    signature->Add(picture.surface.get());
+    signature->Add(picture.version);
+    for (const float value : {atX, atY, width, height, spinSpeed != 0 ? angle : 0.0f}) {
+      signature->Add(value);
+    }
+    return;
+  }
   cairo_matrix_t saved;
   if (spinSpeed != 0) {
     cairo_get_matrix(surface, &saved);
@@ -361,6 +376,13 @@ bool Sprite::HitTest(float px, float py) const {
 
 void Sprite::StrokeOutline(double left, double top, double boxWidth, double boxHeight) const {
   if (!surface || outlineWidth <= 0) return;
+  if (DrawSignature* signature = DrawSignature::Of(surface)) {
+    for (const double value : {left, top, boxWidth, boxHeight}) signature->Add(value);
+    signature->Add(outlineWidth);
+    signature->Add(outlineColor);
+    signature->Add(outlineShape);
+    return;
+  }
   // An odd pen centred on whole pixels would smear over two rows.
   if (outlineWidth % 2 == 1) left += 0.5, top += 0.5;
   cairo_new_path(surface);
@@ -523,6 +545,14 @@ void Sprite::DrawText() const {
   // Whole-pixel origins keep the hinted glyphs crisp.
   const double left = std::round(captionX);
   const double top = std::round(captionY);
+  if (DrawSignature* signature = DrawSignature::Of(surface)) {
+    signature->Add(captionText);
+    signature->Add(caption.font.get());
+    signature->Add(caption.textColor);
+    signature->Add(left);
+    signature->Add(top);
+    return;
+  }
   for (size_t i = 0; i < caption.glyphs.size(); ++i) {
     caption.placed[i] = {caption.glyphs[i].index, caption.glyphs[i].x + left,
                          caption.glyphs[i].y + top};
@@ -535,6 +565,13 @@ void Sprite::DrawText() const {
 void Sprite::DrawTextOnBand(float areaWidth) const {
   if (!surface || !caption_) return;
   constexpr double kMargin = 2;
+  if (DrawSignature* signature = DrawSignature::Of(surface)) {
+    signature->Add(areaWidth);
+    signature->Add(std::round(captionY));
+    signature->Add(std::round(captionHeight));
+    DrawText();
+    return;
+  }
   cairo_new_path(surface);
   cairo_rectangle(surface, 0, std::round(captionY) - kMargin, areaWidth,
                   std::round(captionHeight) + 2 * kMargin);
@@ -550,6 +587,12 @@ void Sprite::DrawTextBackground() const {
   const double w = std::round(captionWidth);
   const double h = std::round(captionHeight);
   if (w <= 0 || h <= 0) return;
+  if (DrawSignature* signature = DrawSignature::Of(surface)) {
+    for (const double value : {left, top, w, h}) signature->Add(value);
+    signature->Add(caption_->backgroundColor);
+    signature->Add(caption_->borderColor);
+    return;
+  }
   cairo_new_path(surface);
   cairo_rectangle(surface, left, top, w, h);
   SetColor(surface, caption_->backgroundColor);
@@ -584,6 +627,7 @@ cairo_t* Sprite::SurfaceOnFrame() {
     cairo_pattern_set_extend(copy.pattern.get(), cairo_pattern_get_extend(frame.pattern.get()));
     frame = std::move(copy);
   }
+  ++frame.version;  // what it shows is about to change
   cairo_surface_t* picture = frame.surface.get();
   if (!frameContext_ || frameContextTarget_ != picture) {
     frameContext_.reset(cairo_create(picture));

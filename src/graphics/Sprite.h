@@ -179,6 +179,7 @@ class Sprite {
     std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern;
     int width = 0, height = 0;
     bool fromLibrary = false;  // shared with every sprite that loaded the same file
+    unsigned version = 0;      // counts the times something was drawn into it
   };
   static Picture MakePicture(CairoSurfacePtr surface);
   void DrawFrame(float atX, float atY) const;

@@ -40,4 +40,8 @@ class Display {
   virtual bool PollEvent(InputEvent& event) = 0;
   // Copies the 800 x 600 back buffer to the window.
   virtual void Present(cairo_surface_t* backBuffer) = 0;
+  // True when the screen no longer shows the frame last presented (the window
+  // was exposed or changed mode, or a question was drawn over it): the next
+  // frame must be presented even if it did not change.
+  virtual bool NeedsFrame() const = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/BackBuffer.h"
+#include "graphics/DrawSignature.h"
 #include "platform/InputEvent.h"
 #include "platform/NativePath.h"
 
@@ -193,6 +194,15 @@ bool TextField::CaretShown(uint32_t nowMs) const {
 }
 
 void TextField::Draw(cairo_t* cr, uint32_t nowMs) const {
+  if (DrawSignature* signature = DrawSignature::Of(cr)) {
+    signature->Add(text_);
+    for (const int value : {x_, y_, width_, height_}) signature->Add(value);
+    signature->Add(focused_);
+    signature->Add(CaretShown(nowMs));
+    signature->Add(caret_);
+    signature->Add(scroll_);
+    return;
+  }
   cairo_save(cr);
   if (focused_) {
     cairo_rectangle(cr, x_ - 1, y_ - 1, width_ + 2, height_ + 2);

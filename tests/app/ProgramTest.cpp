@@ -9,6 +9,7 @@
 
 #include "TestFolder.h"
 #include "data/TextFileRead.h"
+#include "graphics/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -115,9 +116,9 @@ TEST_F(ProgramTest, HandsOverFromSceneToSceneAndDestroysTheLastAtTheEnd) {
                         "splash destroyed",  "scene12 loaded", "scene0 built",
                         "scene12 destroyed", "scene0 loaded",  "scene0 destroyed"};
   EXPECT_EQ(log, expected);
-  // The splash is drawn once at start-up and on its two staying turns; the
-  // others on their staying turns; a switching turn draws nothing.
-  EXPECT_EQ(platform.display.presentedFrames, 3 + 3 + 2);
+  // Each still scene is presented once (the splash also at start-up); a
+  // switching turn draws nothing.
+  EXPECT_EQ(platform.display.presentedFrames, 1 + 1 + 1 + 1);
 }
 
 TEST_F(ProgramTest, ReturningItsOwnIdBuildsAFreshInstance) {
@@ -196,7 +197,7 @@ TEST_F(ProgramTest, ASceneThatDoesNotExistYetLeavesTheUserWhereTheyAre) {
   program.Run();
   EXPECT_EQ(log,
             (Log{"splash click 10,20", "splash release", "splash click 30,40", "splash release"}));
-  EXPECT_EQ(platform.display.presentedFrames, 1 + 200) << "drawn on every turn, refusals too";
+  EXPECT_EQ(platform.display.presentedFrames, 1 + 1) << "a still scene, refusals or not";
   using enum CursorShape;
   EXPECT_EQ(platform.pointer.cursors, (std::vector{Wait, Wait, Arrow, Wait, Arrow, Wait}))
       << "the wait for each refused switch ends at once";
@@ -222,6 +223,48 @@ TEST_F(ProgramTest, ANewSceneTakesNoClickThatBeganBeforeItOrWithinTheSettlingTim
   Program program(platform.services, switches, maker, makeSplash);
   program.Run();
   EXPECT_EQ(log, (Log{"splash click 10,20", "menu click 70,80", "menu release"}));
+}
+
+// A scene whose caption changes on given turns.
+class CaptionScene : public CGameBase {
+ public:
+  CaptionScene(const SceneServices& services, std::function<void(int turn, Sprite&)> change)
+      : CGameBase(services), change_(std::move(change)) {}
+  int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override {
+    CGameBase::Load(back, bitmap, trainee);
+    caption_.SetSurface(back);
+    caption_.SetText(L"still");
+    return 1;
+  }
+  SceneId Update() override {
+    if (turn_ == 100) return Scene::Quit;
+    change_(turn_++, caption_);
+    return Scene::Stay;
+  }
+  int Draw() override {
+    caption_.DrawText();
+    return 1;
+  }
+
+ private:
+  std::function<void(int, Sprite&)> change_;
+  Sprite caption_;
+  int turn_ = 0;
+};
+
+TEST_F(ProgramTest, AStillSceneIsPresentedOnceAndEveryChangeAgain) {
+  SplashMaker makeSplash = [&](const SceneServices& services) {
+    return std::make_unique<CaptionScene>(services, [&](int turn, Sprite& caption) {
+      if (turn == 20) caption.SetText(L"changed");
+      if (turn == 40) caption.SetTextPosition(10, 10);
+      // The screen lost its picture: an expose, or a question drawn over it.
+      platform.display.needsFrame = turn == 60;
+    });
+  };
+  Program program(platform.services, switches, Maker({}), makeSplash);
+  program.Run();
+  // Start-up, the first turn, the new text, the move, the lost picture.
+  EXPECT_EQ(platform.display.presentedFrames, 1 + 1 + 3);
 }
 
 TEST_F(ProgramTest, TakesOneMessagePerTurnAndSwallowsClicksOnTheBackdrop) {

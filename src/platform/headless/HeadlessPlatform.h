@@ -81,6 +81,7 @@ class HeadlessDisplay : public Display {
   void ShowWindow() override { shown = true; }
   bool PollEvent(InputEvent& event) override;
   void Present(cairo_surface_t* backBuffer) override;
+  bool NeedsFrame() const override { return needsFrame; }
 
   std::vector<DisplayMode> modes;  // none: no mode change is possible
   std::vector<DisplayMode> failingTests;
@@ -89,6 +90,7 @@ class HeadlessDisplay : public Display {
   bool restored = false, resetToDesktop = false, windowed = false, shown = false;
   std::deque<InputEvent> events;
   int presentedFrames = 0;
+  bool needsFrame = false;  // set by a test: the screen lost its picture
   cairo_surface_t* window;
 };
 

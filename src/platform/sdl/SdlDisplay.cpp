@@ -229,13 +229,20 @@ void SdlDisplay::Present(cairo_surface_t* backBuffer) {
                          static_cast<size_t>(cairo_image_surface_get_height(backBuffer));
     if (bytes == onScreen_.size() &&
         std::memcmp(cairo_image_surface_get_data(backBuffer), onScreen_.data(), bytes) == 0) {
+      showsLastFrame_ = true;
       return;  // the screen shows this frame already
     }
   }
-  Show(backBuffer);
+  Send(backBuffer);
+  showsLastFrame_ = true;
 }
 
 void SdlDisplay::Show(cairo_surface_t* frame) {
+  Send(frame);
+  showsLastFrame_ = frame != nullptr && frame == lastFrame_;
+}
+
+void SdlDisplay::Send(cairo_surface_t* frame) {
   if (!texture_ || !PictureFile::IsPixelImage(frame)) return;
   cairo_surface_flush(frame);
   const unsigned char* pixels = cairo_image_surface_get_data(frame);

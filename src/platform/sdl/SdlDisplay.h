@@ -39,6 +39,7 @@ class SdlDisplay : public Display {
   void ShowWindow() override;
   bool PollEvent(InputEvent& event) override;
   void Present(cairo_surface_t* backBuffer) override;
+  bool NeedsFrame() const override { return mustRefresh_ || !showsLastFrame_; }
 
   // Shows a frame without taking it as the last presented one (the question box's frames).
   void Show(cairo_surface_t* frame);
@@ -63,6 +64,8 @@ class SdlDisplay : public Display {
  private:
   SdlDisplay(SDL_Window* window, SDL_Renderer* renderer);
   bool CreateTexture();
+  // Uploads and presents frame.
+  void Send(cairo_surface_t* frame);
   int DisplayIndex() const;
   // The SDL mode matching size and depth, and the refresh rate when withRefresh.
   std::optional<SDL_DisplayMode> FindMode(const DisplayMode& mode, bool withRefresh) const;
@@ -75,7 +78,8 @@ class SdlDisplay : public Display {
   cairo_surface_t* lastFrame_ = nullptr;
   // The pixels on screen, to recognise an unchanged frame.
   std::vector<unsigned char> onScreen_;
-  bool mustRefresh_ = true;    // the window lost or changed its content
-  bool keepsContent_ = false;  // the renderer's buffer survives a present
+  bool mustRefresh_ = true;      // the window lost or changed its content
+  bool showsLastFrame_ = false;  // the screen shows the frame last presented
+  bool keepsContent_ = false;    // the renderer's buffer survives a present
   int framesSent_ = 0;
 };
