@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -23,9 +24,12 @@ Program::~Program() {
 
 int Program::Run() {
   StartUp();
+  platform_.display.ShowWindow();
+  // After the splash is on screen, since nobody sees these files before the
+  // login lists them.
+  WriteBuiltInProfiles();
   // Without an opening scene the program goes straight on to where the splash leads.
   bool running = factory_.Current() != nullptr || SwitchTo(Scene::Login, {});
-  platform_.display.ShowWindow();
   timer_.Reset();
   timer_.Start();
   while (running) running = Turn();
@@ -35,7 +39,6 @@ int Program::Run() {
 
 void Program::StartUp() {
   platform_.pointer.SetCursor(CursorShape::Wait);
-  WriteBuiltInProfiles();
   TranslateDialogs();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   if (auto splash = makeSplash_(services_)) {
@@ -146,6 +149,7 @@ bool Program::Turn() {
   if (factory_.Current() == scene && FrameChanged(*scene)) {
     scene->Draw();
     platform_.display.Present(backBuffer_.Bitmap());
+    ++framesPresented_;
   }
   if (!switches_.fullFps) Pace(turnStart);
   return true;
@@ -160,6 +164,10 @@ void Program::Pace(uint32_t turnStartMs) {
 }
 
 void Program::ShutDown() {
+  // For the end-to-end tests, which check that a still screen costs nothing.
+  if (const char* report = std::getenv("VELMORA_REPORT_FRAMES"); report && *report == '1') {
+    std::fprintf(stderr, "frames presented by the loop: %d\n", framesPresented_);
+  }
   factory_.DestroyCurrent();
   modeSwitcher_.Restore();
 }

@@ -22,7 +22,8 @@ class Program {
   ~Program();
 
   // Runs until the window closes or a scene names an id outside the scene
-  // table; returns the exit code.
+  // table; returns the exit code. With VELMORA_REPORT_FRAMES=1 it says at
+  // the end how many frames the loop presented.
   int Run();
 
   Profile& GetProfile() { return profile_; }
@@ -56,5 +57,6 @@ class Program {
   FrameTimer timer_;
   DisplayModeSwitcher modeSwitcher_;
   std::optional<uint64_t> drawnSignature_;  // of the frame presented last
+  int framesPresented_ = 0;
   bool windowed_ = false;
 };
