@@ -67,15 +67,7 @@ TEST_F(CansTest, TheCansTurnBackwardAtSixAndGrowToEight) {
     profile.savedSpan[Scene::Cans] = c.saved;
     profile.savedDirection[Scene::Cans] = 0;
     auto cans = Start();
-    for (size_t i = 0; i < c.trials.size(); ++i) {
-      if (c.trials[i] == 'R') {
-        cans->TrialRight();
-      } else {
-        cans->TrialWrong();
-      }
-      const int signedSpan = cans->Direction() == 1 ? -cans->Span() : cans->Span();
-      EXPECT_EQ(signedSpan, c.spans[i]) << c.what << ", trial " << i + 1;
-    }
+    EXPECT_EQ(TraineeBot::SpansAfter(*cans, c.trials), c.spans) << c.what;
   }
 }
 

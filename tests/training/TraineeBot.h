@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/MainWindow.h"
@@ -75,6 +76,21 @@ class TraineeBot {
   }
 
   SceneId Last() const { return last_; }
+
+  // Gives the game verdicts, R right and W wrong, one per letter; the span
+  // after each, negative while backward.
+  static std::vector<int> SpansAfter(CTrainingGame& game, const std::string& verdicts) {
+    std::vector<int> spans;
+    for (const char verdict : verdicts) {
+      if (verdict == 'R') {
+        game.TrialRight();
+      } else {
+        game.TrialWrong();
+      }
+      spans.push_back(game.Direction() == 1 ? -game.Span() : game.Span());
+    }
+    return spans;
+  }
 
  private:
   HeadlessPlatform& platform_;

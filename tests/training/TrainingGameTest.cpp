@@ -83,15 +83,7 @@ TEST_F(TrainingGameTest, TheSpanAdaptsByTheRulesOfEachLevel) {
     profile.savedSpan[kStub] = c.saved;
     profile.savedDirection[kStub] = 0;
     auto game = Start();
-    for (size_t i = 0; i < c.trials.size(); ++i) {
-      if (c.trials[i] == 'R') {
-        game->TrialRight();
-      } else {
-        game->TrialWrong();
-      }
-      const int signedSpan = game->Direction() == 1 ? -game->Span() : game->Span();
-      EXPECT_EQ(signedSpan, c.spans[i]) << c.what << ", trial " << i + 1;
-    }
+    EXPECT_EQ(TraineeBot::SpansAfter(*game, c.trials), c.spans) << c.what;
   }
 }
 
