@@ -50,6 +50,11 @@ ScaledFontPtr CreateFont(const std::wstring& family, int pixelSize, Sprite::Font
   return font;
 }
 
+uint64_t NextPictureSerial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 struct Sprite::Caption {
@@ -76,6 +81,7 @@ Sprite& Sprite::operator=(Sprite&& other) noexcept = default;
 
 Sprite::Picture Sprite::MakePicture(CairoSurfacePtr surface) {
   Picture picture;
+  picture.serial = NextPictureSerial();
   picture.width = cairo_image_surface_get_width(surface.get());
   picture.height = cairo_image_surface_get_height(surface.get());
   picture.pattern.reset(cairo_pattern_create_for_surface(surface.get()));
@@ -318,7 +324,7 @@ void Sprite::DrawFrame(unsigned frameIndex, float atX, float atY) const {
     const int left = static_cast<int>(atX);
     const int top = static_cast<int>(atY);
     if (DrawSignature* signature = DrawSignature::Of(surface)) {
-      signature->Add(picture.surface.get());
+      signature->Add(picture.serial);
       signature->Add(left);
       signature->Add(top);
       return;
@@ -332,8 +338,7 @@ void Sprite::DrawFrame(unsigned frameIndex, float atX, float atY) const {
   if (frameIndex >= frames_.size() || width <= 0 || height <= 0) return;
   const Picture& picture = frames_[frameIndex];
   if (DrawSignature* signature = DrawSignature::Of(surface)) {
-    signature->Add(picture.surface.get());
-    signature->Add(picture.version);
+    signature->Add(picture.serial);
     for (const float value : {atX, atY, width, height, spinSpeed != 0 ? angle : 0.0f}) {
       signature->Add(value);
     }
@@ -627,7 +632,7 @@ cairo_t* Sprite::SurfaceOnFrame() {
     cairo_pattern_set_extend(copy.pattern.get(), cairo_pattern_get_extend(frame.pattern.get()));
     frame = std::move(copy);
   }
-  ++frame.version;  // what it shows is about to change
+  frame.serial = NextPictureSerial();  // what it shows is about to change
   cairo_surface_t* picture = frame.surface.get();
   if (!frameContext_ || frameContextTarget_ != picture) {
     frameContext_.reset(cairo_create(picture));

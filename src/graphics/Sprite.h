@@ -179,7 +179,10 @@ class Sprite {
     std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern;
     int width = 0, height = 0;
     bool fromLibrary = false;  // shared with every sprite that loaded the same file
-    unsigned version = 0;      // counts the times something was drawn into it
+    // New for every picture a sprite takes and every time something is drawn
+    // into it: what a frame's signature knows it by. (An address could be
+    // reused by the next picture after this one is freed.)
+    uint64_t serial = 0;
   };
   static Picture MakePicture(CairoSurfacePtr surface);
   void DrawFrame(float atX, float atY) const;

@@ -13,6 +13,7 @@
 #include "FileSizeLimit.h"
 #include "TestFolder.h"
 #include "graphics/BackBuffer.h"
+#include "graphics/DrawSignature.h"
 #include "platform/Area.h"
 #include "platform/NativePath.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -244,6 +245,53 @@ TEST_F(SpriteTest, ASaveThatFailsPartWayKeepsTheOldFile) {
 }
 
 // --- drawing -------------------------------------------------------------------
+
+// What a sprite would draw, as the frame loop asks before drawing.
+uint64_t SignatureOf(cairo_t* target, const Sprite& sprite) {
+  DrawSignature signature(target);
+  sprite.Draw();
+  sprite.DrawText();
+  return signature.Value();
+}
+
+// Every change a user could see changes the signature; nothing else does,
+// and taking it draws nothing.
+TEST_F(SpriteTest, TheSignatureChangesWithEveryVisibleChange) {
+  WriteRedBlue("gfx/a.png", 4, 2);
+  WriteRedBlue("gfx/b.png", 4, 2);
+  const struct {
+    const char* what;
+    std::function<void(Sprite&)> change;
+    bool changes;
+  } cases[] = {
+      {"nothing", [](Sprite&) {}, false},
+      {"moved", [](Sprite& s) { s.SetPosition(11, 10); }, true},
+      {"hidden", [](Sprite& s) { s.visible = false; }, true},
+      {"another frame", [](Sprite& s) { s.SetFrameIndex(1); }, true},
+      {"another caption", [](Sprite& s) { s.SetText(L"Bo"); }, true},
+      {"drawn into again", [](Sprite& s) { s.SurfaceOnFrame(); }, true},
+      // The old picture is freed first, so the new one may take its address.
+      {"a picture loaded afresh",
+       [this](Sprite& s) {
+         s.Clear();
+         s.LoadPicture(L"gfx\\b.png", Target(), Sprite::Drawing::Transformed, 0);
+         s.SetPosition(10, 10);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    Sprite sprite;
+    sprite.LoadPicture(L"gfx\\a.png", Target(), Sprite::Drawing::Transformed, 0);
+    sprite.LoadPicture(L"gfx\\b.png", Target(), Sprite::Drawing::Transformed, 0);
+    sprite.SetPosition(10, 10);
+    sprite.SetText(L"Kim");
+    sprite.SurfaceOnFrame();  // its own copy from now on, drawn into in place
+    const uint64_t before = SignatureOf(Target(), sprite);
+    c.change(sprite);
+    EXPECT_EQ(SignatureOf(Target(), sprite) != before, c.changes) << c.what;
+  }
+  EXPECT_EQ(LitPixels(0, 0, 100, 100), 0) << "a signature draws nothing";
+}
 
 TEST_F(SpriteTest, CachedPictureDrawsUnscaledAtWholePixels) {
   // Left column opaque red, right column half-transparent white.
