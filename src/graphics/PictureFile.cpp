@@ -76,6 +76,17 @@ CairoSurfacePtr Load(const std::wstring& path) {
   return picture;
 }
 
+CairoSurfacePtr Copy(cairo_surface_t* picture, cairo_format_t format) {
+  CairoSurfacePtr copy(cairo_image_surface_create(format, cairo_image_surface_get_width(picture),
+                                                  cairo_image_surface_get_height(picture)));
+  cairo_t* cr = cairo_create(copy.get());
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return copy;
+}
+
 // Both encoders write into memory first, so the file on disk is replaced
 // only by a complete picture.
 

@@ -21,6 +21,9 @@ CairoSurfacePtr Load(const std::wstring& path);
 bool SavePng(cairo_surface_t* picture, const std::wstring& path);
 // A classic 24-bit BMP; transparent pixels come out over black.
 bool SaveBmp(cairo_surface_t* picture, const std::wstring& path);
+// A new image surface of format holding picture's pixels; RGB24 drops the
+// alpha of an opaque picture. The result's status tells whether it worked.
+CairoSurfacePtr Copy(cairo_surface_t* picture, cairo_format_t format);
 // A healthy ARGB32 or RGB24 image surface: 32-bit pixels in memory.
 bool IsPixelImage(cairo_surface_t* picture);
 

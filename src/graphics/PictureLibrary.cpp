@@ -19,12 +19,7 @@ CairoSurfacePtr ConvertForCache(CairoSurfacePtr picture) {
       if ((pixels[column] >> 24) != 0xFF) return picture;
     }
   }
-  CairoSurfacePtr opaque(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-  cairo_t* cr = cairo_create(opaque.get());
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, picture.get(), 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  CairoSurfacePtr opaque = PictureFile::Copy(picture.get(), CAIRO_FORMAT_RGB24);
   return cairo_surface_status(opaque.get()) == CAIRO_STATUS_SUCCESS ? std::move(opaque)
                                                                     : std::move(picture);
 }

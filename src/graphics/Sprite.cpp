@@ -621,14 +621,8 @@ cairo_t* Sprite::SurfaceOnFrame() {
   Picture& frame = frames_[frameIndex];
   // The library's picture is shown by others too: draw into a copy of our own.
   if (frame.fromLibrary) {
-    CairoSurfacePtr own(cairo_image_surface_create(
-        cairo_image_surface_get_format(frame.surface.get()), frame.width, frame.height));
-    cairo_t* cr = cairo_create(own.get());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, frame.surface.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    Picture copy = MakePicture(std::move(own));
+    Picture copy = MakePicture(PictureFile::Copy(
+        frame.surface.get(), cairo_image_surface_get_format(frame.surface.get())));
     cairo_pattern_set_extend(copy.pattern.get(), cairo_pattern_get_extend(frame.pattern.get()));
     frame = std::move(copy);
   }
