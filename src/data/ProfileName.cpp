@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include "platform/FileName.h"
 #include "platform/NativePath.h"
@@ -18,13 +17,6 @@ constexpr size_t kFileNameBytes = 255;
 
 bool IsControl(wchar_t c) {
   return c < 0x20 || c == 0x7F;
-}
-
-// A surrogate or a value past U+10FFFF has no UTF-8 form: it would be written
-// as U+FFFD, so two such names would share their files.
-bool IsCharacter(wchar_t c) {
-  const auto code = static_cast<uint32_t>(c);
-  return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
 // Windows refuses these as file names, whatever extension follows.
@@ -53,7 +45,8 @@ bool StaysInFolder(const std::wstring& name) {
 
 bool IsValidForNewProfile(const std::wstring& name) {
   if (!StaysInFolder(name)) return false;
-  if (!std::all_of(name.begin(), name.end(), IsCharacter)) return false;
+  // Written as U+FFFD, two names of such values would share their files.
+  if (!std::all_of(name.begin(), name.end(), IsUnicodeCharacter)) return false;
   if (name.find_first_of(L"<>:\"|?*") != std::wstring::npos) return false;
   if (name.back() == L'.' || name.back() == L' ') return false;
   if (IsDeviceName(name)) return false;

@@ -93,28 +93,6 @@ wchar_t CTextFileRead::NextChar() {
   }
 }
 
-namespace {
-
-// A wide character holds any code point here, so a character the file stores
-// as a surrogate pair (UTF-16, and the program's own UTF-8 writer) becomes
-// one character again: text read back then equals the text that was written.
-void JoinSurrogatePairs(std::wstring& line) {
-  size_t out = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const auto high = static_cast<uint32_t>(line[i]);
-    const auto low = i + 1 < line.size() ? static_cast<uint32_t>(line[i + 1]) : 0;
-    if (high >= 0xD800 && high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
-      line[out++] = static_cast<wchar_t>(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
-      ++i;
-    } else {
-      line[out++] = line[i];
-    }
-  }
-  line.resize(out);
-}
-
-}  // namespace
-
 bool CTextFileRead::ReadLine(std::wstring& line) {
   line.clear();
   if (endOfFile_) return false;
@@ -131,6 +109,9 @@ bool CTextFileRead::ReadLine(std::wstring& line) {
   }
   pushBack_ = c;
   hasPushBack_ = !endOfFile_;
+  // A wide character holds any code point here, so a character the file
+  // stores as a surrogate pair (UTF-16, and the program's own UTF-8 writer)
+  // becomes one character again: text read back equals the text written.
   JoinSurrogatePairs(line);
   return true;
 }

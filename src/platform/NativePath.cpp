@@ -6,18 +6,28 @@
 
 namespace fs = std::filesystem;
 
-std::string ToUtf8(const std::wstring& text) {
-  std::string out;
-  out.reserve(text.size());
+void JoinSurrogatePairs(std::wstring& text) {
+  size_t out = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<uint32_t>(text[i]);
-    // Text read from UTF-16 files keeps surrogate pairs as two units.
-    const uint32_t next = i + 1 < text.size() ? static_cast<uint32_t>(text[i + 1]) : 0;
-    if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+    const auto high = static_cast<uint32_t>(text[i]);
+    const auto low = i + 1 < text.size() ? static_cast<uint32_t>(text[i + 1]) : 0;
+    if (high >= 0xD800 && high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
+      text[out++] = static_cast<wchar_t>(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
       ++i;
+    } else {
+      text[out++] = text[i];
     }
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+  }
+  text.resize(out);
+}
+
+std::string ToUtf8(const std::wstring& text) {
+  std::wstring characters = text;
+  JoinSurrogatePairs(characters);
+  std::string out;
+  out.reserve(characters.size());
+  for (const wchar_t character : characters) {
+    const uint32_t c = IsUnicodeCharacter(character) ? static_cast<uint32_t>(character) : 0xFFFD;
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -58,7 +68,7 @@ std::wstring FromUtf8(const std::string& text) {
     // An overlong form, an encoded surrogate or a code point past U+10FFFF
     // is no character: text would otherwise differ from its own file name.
     static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (valid && (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
+    if (valid && (c < kSmallest[extra] || !IsUnicodeCharacter(static_cast<wchar_t>(c)))) {
       valid = false;
     }
     if (!valid) {

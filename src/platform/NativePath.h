@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,3 +16,13 @@ std::filesystem::path NativePath(const std::wstring& programPath);
 // joined into one character, a lone surrogate becomes U+FFFD.
 std::string ToUtf8(const std::wstring& text);
 std::wstring FromUtf8(const std::string& text);
+
+// A Unicode character: no surrogate, nothing past U+10FFFF. Anything else
+// has no UTF-8 form and would be written as U+FFFD.
+inline bool IsUnicodeCharacter(wchar_t c) {
+  const auto code = static_cast<uint32_t>(c);
+  return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+// Joins each surrogate pair in text (as UTF-16 stores a character beyond
+// U+FFFF) into the one character it stands for; lone surrogates stay.
+void JoinSurrogatePairs(std::wstring& text);

@@ -41,8 +41,7 @@ double Advance(cairo_scaled_font_t* font, wchar_t c) {
 bool IsTypeable(wchar_t c) {
   const auto code = static_cast<uint32_t>(c);
   if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return false;
-  if (code >= 0xD800 && code <= 0xDFFF) return false;
-  return code <= 0x10FFFF && code != 0xFFFD;
+  return IsUnicodeCharacter(c) && code != 0xFFFD;
 }
 
 // text with only typeable characters, at most room characters long.
