@@ -8,26 +8,16 @@
 #include "TestFolder.h"
 #include "TestPictures.h"
 #include "games/CansFiles.h"
-#include "screens/ProfileScreenTestBed.h"
-#include "training/TraineeBot.h"
+#include "training/GameTestBed.h"
 
 namespace {
 
 using Answer = TraineeBot::Answer;
 
-class CansTest : public testing::Test, protected ProfileScreenTestBed {
+class CansTest : public testing::Test, protected GameTestBed {
  protected:
-  CansTest() {
-    WriteCansFiles(folder);
-    profile.name = L"Kim";
-    profile.level = TrainingLevel::Medium;
-    profile.roundsPerGame = 8;
-  }
-  std::unique_ptr<CTrainingGame> Start() {
-    auto cans = OpenGame(Scene::Cans);
-    bot = std::make_unique<TraineeBot>(platform, window, *cans);
-    return cans;
-  }
+  CansTest() { WriteCansFiles(folder); }
+  std::unique_ptr<CTrainingGame> Start() { return StartGame(*FindTrainingGame(Scene::Cans)); }
   int PlaysOf(const std::wstring& path) {
     int plays = 0;
     for (const auto& played : platform.audio.PathsOf(RecordingAudio::Op::Play)) {
@@ -35,8 +25,6 @@ class CansTest : public testing::Test, protected ProfileScreenTestBed {
     }
     return plays;
   }
-
-  std::unique_ptr<TraineeBot> bot;
 };
 
 // The cans game's own span rule. Trials as letters: R right, W wrong; after

@@ -51,8 +51,9 @@ struct ProfileScreenTestBed : SceneTestBed {
   }
 
   // Builds the scene of a training game and loads it on the test bed.
-  std::unique_ptr<CTrainingGame> OpenGame(SceneId id) {
-    auto game = std::make_unique<CTrainingGame>(services, *FindTrainingGame(id));
+  std::unique_ptr<CTrainingGame> OpenGame(SceneId id) { return OpenGame(*FindTrainingGame(id)); }
+  std::unique_ptr<CTrainingGame> OpenGame(const GameEntry& entry) {
+    auto game = std::make_unique<CTrainingGame>(services, entry);
     window.SetScene(game.get());
     game->Load(back.Graphics(), back.Bitmap(), &profile);
     return game;

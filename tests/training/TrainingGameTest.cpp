@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "screens/ProfileScreenTestBed.h"
+#include "training/GameTestBed.h"
 #include "training/StubBoard.h"
 #include "training/TraineeBot.h"
 
@@ -21,23 +21,10 @@ namespace {
 using Answer = TraineeBot::Answer;
 constexpr SceneId kStub = 1;
 
-class TrainingGameTest : public testing::Test, protected ProfileScreenTestBed {
+class TrainingGameTest : public testing::Test, protected GameTestBed {
  protected:
-  TrainingGameTest() {
-    WriteStubFiles(folder);
-    profile.name = L"Kim";
-    profile.level = TrainingLevel::Medium;
-    profile.roundsPerGame = 8;
-  }
-  std::unique_ptr<CTrainingGame> Start() {
-    auto game = std::make_unique<CTrainingGame>(services, StubGame());
-    window.SetScene(game.get());
-    game->Load(back.Graphics(), back.Bitmap(), &profile);
-    bot = std::make_unique<TraineeBot>(platform, window, *game);
-    return game;
-  }
-
-  std::unique_ptr<TraineeBot> bot;
+  TrainingGameTest() { WriteStubFiles(folder); }
+  std::unique_ptr<CTrainingGame> Start() { return StartGame(StubGame()); }
 };
 
 TEST_F(TrainingGameTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
