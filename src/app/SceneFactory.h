@@ -27,8 +27,8 @@ class SceneFactory {
     NoScene,   // id is outside the table: no scene is left
   };
   // Replaces the current scene by a new scene of id, destroying the old one
-  // before the new one becomes current.
-  // The new scene takes the arguments before anything else.
+  // before the new one becomes current; the new scene takes the arguments
+  // before anything else.
   Outcome CreateScene(SceneId id, const SceneArguments& arguments);
   // Makes scene current without the table (the splash).
   void Adopt(std::unique_ptr<CGameBase> scene);

@@ -194,7 +194,7 @@ void Profile::ReadFields(FieldReader& fields) {
   std::wstring line;
   if (fields.Text(line) && !line.empty()) roundsPerGame = ParseInt(line);
   if (roundsPerGame < 8 || roundsPerGame > 10) {
-    roundsPerGame = 7 + static_cast<int>(level);
+    roundsPerGame = 7 + static_cast<int>(level);  // 8, 9 or 10 rounds by level
   }
   if (fields.Text(line) && !line.empty()) planDays = ParseInt(line);
   if (planDays < 15 || planDays > 25) planDays = 25;

@@ -26,13 +26,12 @@ void FrameTimer::Reset() {
 }
 
 void FrameTimer::Start() {
-  Clock& clock = clock_;
-  counterFrequency = clock.CounterFrequency();
+  counterFrequency = clock_.CounterFrequency();
   highResolution = counterFrequency != 0;
   if (highResolution) {
-    counterStart = counterLast = clock.Counter();
+    counterStart = counterLast = clock_.Counter();
   } else {
-    tickStart = tickLast = clock.Milliseconds();
+    tickStart = tickLast = clock_.Milliseconds();
   }
   lastFrameSeconds = 0.0f;
   totalSeconds = 0.0f;
@@ -42,16 +41,15 @@ void FrameTimer::Start() {
 }
 
 void FrameTimer::Tick() {
-  Clock& clock = clock_;
   ++frames;
   if (highResolution) {
-    const uint64_t reading = clock.Counter();
+    const uint64_t reading = clock_.Counter();
     lastFrameSeconds = static_cast<float>(static_cast<double>(reading - counterLast) /
                                           static_cast<double>(counterFrequency));
     wholeSecondsSinceStart = static_cast<int>((reading - counterStart) / counterFrequency);
     counterLast = reading;
   } else {
-    const uint32_t tick = clock.Milliseconds();
+    const uint32_t tick = clock_.Milliseconds();
     lastFrameSeconds = static_cast<float>(static_cast<uint32_t>(tick - tickLast) / 1000.0);
     wholeSecondsSinceStart = static_cast<int>(static_cast<uint32_t>(tick - tickStart) / 1000);
     tickLast = tick;
@@ -68,10 +66,9 @@ void FrameTimer::Tick() {
 }
 
 double FrameTimer::Now() const {
-  Clock& clock = clock_;
   if (highResolution) {
-    return static_cast<double>(clock.Counter() - counterStart) /
+    return static_cast<double>(clock_.Counter() - counterStart) /
            static_cast<double>(counterFrequency);
   }
-  return static_cast<uint32_t>(clock.Milliseconds() - tickStart) / 1000.0;
+  return static_cast<uint32_t>(clock_.Milliseconds() - tickStart) / 1000.0;
 }
