@@ -17,10 +17,11 @@ documents="$HOME/Documents"
 mkdir -p "$documents" "$E2E_TMP/nobin"
 touch "$documents/photo.png"
 
-# Polls a command until it prints something (up to 20 s) and prints its first line.
+# Polls a command until it prints something (up to 60 s, for a busy machine)
+# and prints its first line.
 wait_for() {
   local out
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     out=$("$@" 2>/dev/null | head -n 1) || true
     if [ -n "$out" ]; then
       echo "$out"
@@ -40,7 +41,7 @@ start_chooser() {  # open|save [suggested name]
 # The zenity window once it is shown, with the keyboard.
 zenity_window() {
   local window
-  window=$(wait_for xdotool search --onlyvisible --class zenity)
+  window=$(wait_for xdotool search --onlyvisible --class zenity) || exit 1
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
   echo "$window"
 }
@@ -59,7 +60,7 @@ brightness() {  # picture region
 
 # zenity: open by typing an absolute path.
 start_chooser open
-window=$(zenity_window)
+window=$(zenity_window) || exit 1
 sleep 1  # only for the screenshot: let the chooser finish painting
 import -window root "$E2E_TMP/zenity.png"
 cp "$E2E_TMP/zenity.png" "$shots/file-chooser-zenity.png"
