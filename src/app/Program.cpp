@@ -1,10 +1,8 @@
 #include "app/Program.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "graphics/DrawSignature.h"
 #include "platform/Area.h"
 
 Program::Program(Platform& platform, const Switches& switches, SceneMaker makeScene,
@@ -16,7 +14,9 @@ Program::Program(Platform& platform, const Switches& switches, SceneMaker makeSc
       factory_(std::move(makeScene), services_),
       makeSplash_(std::move(makeSplash)),
       timer_(platform.clock),
-      modeSwitcher_(platform.display) {}
+      modeSwitcher_(platform.display),
+      gate_(backBuffer_, platform.display),
+      report_(platform.clock) {}
 
 Program::~Program() {
   factory_.DestroyCurrent();
@@ -46,6 +46,7 @@ void Program::StartUp() {
     factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
     factory_.Current()->Draw();
     platform_.display.Present(backBuffer_.Bitmap());
+    report_.Presented();
     window_.SceneShown();
   }
   windowed_ = switches_.windowMode;
@@ -107,29 +108,8 @@ bool Program::SwitchTo(SceneId id, const SceneArguments& arguments) {
   factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
   platform_.pointer.SetCursor(CursorShape::Arrow);
   window_.SceneShown();
-  drawnSignature_.reset();  // a new scene is always drawn
+  gate_.Forget();  // a new scene is always drawn
   return true;
-}
-
-bool Program::FrameChanged(CGameBase& scene) {
-  cairo_t* cr = backBuffer_.Graphics();
-  uint64_t value = 0;
-  {
-    DrawSignature signature(cr);
-    // Anything drawn around the sprites is clipped away: the back buffer keeps
-    // the frame on screen, which a question box shows behind itself.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, 0, 0);
-    cairo_clip(cr);
-    scene.Draw();
-    cairo_restore(cr);
-    value = signature.Value();
-  }
-  const bool changed =
-      !drawnSignature_ || *drawnSignature_ != value || platform_.display.NeedsFrame();
-  drawnSignature_ = value;
-  return changed;
 }
 
 bool Program::Turn() {
@@ -143,13 +123,14 @@ bool Program::Turn() {
   if (!scene) return true;
   const SceneId next = scene->Update();
   // A copy: the arguments belong to the scene that is about to go.
-  if (next != Scene::Stay && !SwitchTo(next, SceneArguments(scene->ArgumentsForNext()))) {
-    return false;
+  if (next != Scene::Stay) {
+    if (!SwitchTo(next, SceneArguments(scene->ArgumentsForNext()))) return false;
+    if (factory_.Current() != scene) report_.SceneChanged(next, turnStart);
   }
-  if (factory_.Current() == scene && FrameChanged(*scene)) {
+  if (factory_.Current() == scene && gate_.Changed(*scene)) {
     scene->Draw();
     platform_.display.Present(backBuffer_.Bitmap());
-    ++framesPresented_;
+    report_.Presented();
   }
   if (!switches_.fullFps) Pace(turnStart);
   return true;
@@ -164,10 +145,7 @@ void Program::Pace(uint32_t turnStartMs) {
 }
 
 void Program::ShutDown() {
-  // For the end-to-end tests, which check that a still screen costs nothing.
-  if (const char* report = std::getenv("VELMORA_REPORT_FRAMES"); report && *report == '1') {
-    std::fprintf(stderr, "frames presented by the loop: %d\n", framesPresented_);
-  }
+  report_.Print();
   factory_.DestroyCurrent();
   modeSwitcher_.Restore();
 }

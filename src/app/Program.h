@@ -1,8 +1,7 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-
 #include "app/DisplayModeSwitcher.h"
+#include "app/FrameGate.h"
+#include "app/FrameReport.h"
 #include "app/MainWindow.h"
 #include "app/SceneFactory.h"
 #include "app/Switches.h"
@@ -22,8 +21,7 @@ class Program {
   ~Program();
 
   // Runs until the window closes or a scene names an id outside the scene
-  // table; returns the exit code. With VELMORA_REPORT_FRAMES=1 it says at
-  // the end how many frames the loop presented.
+  // table; returns the exit code.
   int Run();
 
   Profile& GetProfile() { return profile_; }
@@ -37,9 +35,6 @@ class Program {
   // Replaces the current scene by the scene of id. A scene that does not
   // exist yet leaves the current one in place; false when no scene is left.
   bool SwitchTo(SceneId id, const SceneArguments& arguments);
-  // Whether the scene's next frame would differ from the one presented,
-  // found by running its Draw with a signature instead of drawing.
-  bool FrameChanged(CGameBase& scene);
   // One turn of the loop; false when the program is to end.
   bool Turn();
   void Pace(uint32_t turnStartMs);
@@ -56,7 +51,7 @@ class Program {
   BackBuffer backBuffer_;
   FrameTimer timer_;
   DisplayModeSwitcher modeSwitcher_;
-  std::optional<uint64_t> drawnSignature_;  // of the frame presented last
-  int framesPresented_ = 0;
+  FrameGate gate_;
+  FrameReport report_;
   bool windowed_ = false;
 };
