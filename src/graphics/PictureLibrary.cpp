@@ -1,8 +1,13 @@
 #include "graphics/PictureLibrary.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
-#include <memory>
 #include <utility>
+
+#include <sys/stat.h>
+
+#include "platform/NativePath.h"
 
 namespace {
 
@@ -24,27 +29,94 @@ CairoSurfacePtr ConvertForCache(CairoSurfacePtr picture) {
                                                                     : std::move(picture);
 }
 
-using Key = std::pair<std::wstring, bool>;
-
-// The pictures some sprite holds; an entry leaves when its picture is freed.
-std::map<Key, cairo_surface_t*>& Shelf() {
-  static std::map<Key, cairo_surface_t*> pictures;
-  return pictures;
-}
-
-const cairo_user_data_key_t kEntryKey = {};
-
-struct Entry {
-  Key key;
-  cairo_surface_t* picture;
+// Which file, and which version of it, a picture was decoded from: a file
+// written afresh through a temporary file is a new file.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
 };
 
-// Cairo calls this when the picture is freed, handing back the entry it kept.
-void Leave(void* data) {
-  const std::unique_ptr<Entry> entry(static_cast<Entry*>(data));
-  auto found = Shelf().find(entry->key);
-  // Only the entry of this very picture: a forgotten one may have a successor.
-  if (found != Shelf().end() && found->second == entry->picture) Shelf().erase(found);
+FileStamp StampOf(const std::string& native) {
+  struct stat status {};
+  if (stat(native.c_str(), &status) != 0) return {};
+  return {status.st_dev, status.st_ino, status.st_size,
+          int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+// The same file whatever the working folder was when it was named.
+std::string KeyPath(const std::wstring& path) {
+  std::error_code error;
+  const std::filesystem::path native = NativePath(path);
+  const std::filesystem::path absolute = std::filesystem::absolute(native, error);
+  return (error ? native : absolute).string();
+}
+
+struct Kept {
+  CairoSurfacePtr picture;
+  FileStamp stamp;
+  uint64_t lastUse = 0;
+};
+
+using Key = std::pair<std::string, bool>;
+
+struct Library {
+  std::map<Key, Kept> pictures;
+  uint64_t uses = 0;
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+size_t BytesOf(cairo_surface_t* picture) {
+  return static_cast<size_t>(cairo_image_surface_get_stride(picture)) *
+         static_cast<size_t>(cairo_image_surface_get_height(picture));
+}
+
+bool HeldBySprite(const Kept& kept) {
+  return cairo_surface_get_reference_count(kept.picture.get()) > 1;
+}
+
+// Lets go of pictures no sprite holds, used longest ago first, until the
+// library is within its budget.
+void TrimToBudget() {
+  Library& library = TheLibrary();
+  size_t kept = PictureLibrary::KeptBytes();
+  while (kept > PictureLibrary::kBudgetBytes) {
+    auto oldest = library.pictures.end();
+    for (auto it = library.pictures.begin(); it != library.pictures.end(); ++it) {
+      if (HeldBySprite(it->second)) continue;
+      if (oldest == library.pictures.end() || it->second.lastUse < oldest->second.lastUse) {
+        oldest = it;
+      }
+    }
+    if (oldest == library.pictures.end()) return;
+    kept -= BytesOf(oldest->second.picture.get());
+    library.pictures.erase(oldest);
+  }
+}
+
+CairoSurfacePtr Find(const std::wstring& path, bool forCopying) {
+  Library& library = TheLibrary();
+  const Key key{KeyPath(path), forCopying};
+  const FileStamp stamp = StampOf(key.first);
+  if (auto found = library.pictures.find(key); found != library.pictures.end()) {
+    if (found->second.stamp == stamp) {
+      found->second.lastUse = ++library.uses;
+      return CairoSurfacePtr(cairo_surface_reference(found->second.picture.get()));
+    }
+    library.pictures.erase(found);
+  }
+  CairoSurfacePtr picture = PictureFile::Load(path);
+  if (!picture) return nullptr;
+  if (forCopying) picture = ConvertForCache(std::move(picture));
+  library.pictures[key] = {CairoSurfacePtr(cairo_surface_reference(picture.get())), stamp,
+                           ++library.uses};
+  return picture;
 }
 
 }  // namespace
@@ -52,26 +124,17 @@ void Leave(void* data) {
 namespace PictureLibrary {
 
 CairoSurfacePtr Load(const std::wstring& path, bool forCopying) {
-  const Key key{path, forCopying};
-  if (auto found = Shelf().find(key); found != Shelf().end()) {
-    return CairoSurfacePtr(cairo_surface_reference(found->second));
-  }
-  CairoSurfacePtr picture = PictureFile::Load(path);
-  if (!picture) return nullptr;
-  if (forCopying) picture = ConvertForCache(std::move(picture));
-  auto entry = std::make_unique<Entry>(Entry{key, picture.get()});
-  // The picture owns its entry from here on and hands it back to Leave.
-  if (cairo_surface_set_user_data(picture.get(), &kEntryKey, entry.get(), Leave) ==
-      CAIRO_STATUS_SUCCESS) {
-    entry.release();
-    Shelf()[key] = picture.get();
-  }
+  CairoSurfacePtr picture = Find(path, forCopying);
+  // Held now, the picture itself stays; pictures let go by the scene that
+  // went make room.
+  TrimToBudget();
   return picture;
 }
 
-void Forget(const std::wstring& path) {
-  Shelf().erase({path, true});
-  Shelf().erase({path, false});
+size_t KeptBytes() {
+  size_t bytes = 0;
+  for (const auto& [key, kept] : TheLibrary().pictures) bytes += BytesOf(kept.picture.get());
+  return bytes;
 }
 
 }  // namespace PictureLibrary

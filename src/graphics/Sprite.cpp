@@ -647,7 +647,6 @@ std::optional<Sprite::Encoder> Sprite::FindEncoder(const std::wstring& mimeType)
 }
 
 bool Sprite::SavePicture(cairo_surface_t* picture, const std::wstring& path, Encoder encoder) {
-  PictureLibrary::Forget(path);
   return encoder == Encoder::Png ? PictureFile::SavePng(picture, path)
                                  : PictureFile::SaveBmp(picture, path);
 }

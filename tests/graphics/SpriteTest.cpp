@@ -14,6 +14,7 @@
 #include "TestFolder.h"
 #include "graphics/BackBuffer.h"
 #include "graphics/DrawSignature.h"
+#include "graphics/PictureLibrary.h"
 #include "platform/Area.h"
 #include "platform/NativePath.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -188,6 +189,56 @@ TEST_F(SpriteTest, SpritesShareTheirFilesPicturesButNeverTheirDrawingsInto) {
   Sprite third;
   ASSERT_TRUE(third.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
   EXPECT_EQ(PixelAt(third.FramePicture(0), 0, 0), kBlue) << "the saved file, read again";
+}
+
+// Going back to a scene decodes nothing: a picture outlives the sprites that
+// showed it, until its file changes on the disk.
+TEST_F(SpriteTest, PicturesOutliveTheirSpritesUntilTheirFileChanges) {
+  WriteRedBlue("gfx/face.png", 4, 2);
+  cairo_surface_t* decoded = nullptr;
+  {
+    Sprite gone;
+    ASSERT_TRUE(gone.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
+    decoded = gone.FramePicture(0);
+  }
+  Sprite again;
+  ASSERT_TRUE(again.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
+  EXPECT_EQ(again.FramePicture(0), decoded) << "kept, not decoded again";
+
+  // Written over in place by someone else, as a picture editor would.
+  WritePng("gfx/face.png", 6, 2, [](cairo_t* cr) { Fill(cr, 0, 0, 6, 2, kWhite); });
+  Sprite changed;
+  ASSERT_TRUE(changed.LoadPicture(L"gfx\\face.png", Target(), Sprite::Drawing::Transformed, 0));
+  EXPECT_EQ(changed.width, 6);
+  EXPECT_EQ(PixelAt(changed.FramePicture(0), 0, 0), kWhite);
+}
+
+// Pictures no sprite holds go when the library is past its budget, those
+// used longest ago first; pictures on show never go.
+TEST_F(SpriteTest, PicturesKeptStayWithinBudgetButThoseOnShowNeverGo) {
+  constexpr int kSide = 2048;  // 16 MB of pixels each
+  constexpr size_t kBytes = size_t{kSide} * kSide * 4;
+  constexpr int kPictures = 5;
+  static_assert(kPictures * kBytes > PictureLibrary::kBudgetBytes);
+  auto path = [](int i) { return L"big\\" + std::to_wstring(i) + L".png"; };
+  cairo_surface_t* usedLast = nullptr;
+  {
+    std::vector<Sprite> onShow(kPictures);
+    for (int i = 0; i < kPictures; ++i) {
+      WritePng("big/" + std::to_string(i) + ".png", kSide, kSide,
+               [](cairo_t* cr) { Fill(cr, 0, 0, kSide, kSide, kBlue); });
+      ASSERT_TRUE(onShow[i].LoadPicture(path(i), Target(), Sprite::Drawing::Transformed, 0));
+    }
+    EXPECT_GE(PictureLibrary::KeptBytes(), kPictures * kBytes);
+    usedLast = onShow.back().FramePicture(0);
+  }
+  WriteRedBlue("gfx/small.png", 4, 2);
+  Sprite next;
+  ASSERT_TRUE(next.LoadPicture(L"gfx\\small.png", Target(), Sprite::Drawing::Transformed, 0));
+  EXPECT_LE(PictureLibrary::KeptBytes(), PictureLibrary::kBudgetBytes);
+  Sprite back;
+  ASSERT_TRUE(back.LoadPicture(path(kPictures - 1), Target(), Sprite::Drawing::Transformed, 0));
+  EXPECT_EQ(back.FramePicture(0), usedLast) << "the picture used last is kept";
 }
 
 // Saved pictures come back pixel for pixel (opaque colours; BMP keeps no alpha).
