@@ -25,5 +25,14 @@ Audio CansEnd();
 Audio CactusReward();
 Audio StarsReward();
 
+// The treasure game: a right coin (also the other keypads' right button),
+// the beach tune, the full chest's fanfare, and the three surprise animals.
+Audio CoinPress();
+Audio TreasureIntro();
+Audio TreasureEnd();
+Audio TreasureRabbitReward();
+Audio TreasureBatReward();
+Audio TreasureSnakeReward();
+
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
