@@ -1,6 +1,7 @@
 #include "training/GameRegistry.h"
 
 #include "games/Cans.h"
+#include "games/GhostHouse.h"
 #include "games/Treasure.h"
 
 // One row per game that exists; a game joins the program here.
@@ -12,6 +13,7 @@ const std::vector<GameEntry>& TrainingGames() {
        [] { return std::make_unique<CTreasure>(); },
        {0, 9},
        L"treasurechest"},
+      {Scene::GhostHouse, L"ghosthouse", [] { return std::make_unique<CGhostHouse>(); }, {0, 9}},
   };
   return games;
 }

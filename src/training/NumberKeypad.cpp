@@ -8,7 +8,7 @@ void NumberKeypad::Load(const std::wstring& prefix, cairo_t* back, float hitX, f
     button.SetSurface(back);
     button.LoadPicture(name + L"a.png", back, Sprite::Drawing::Cached, 0);
     button.LoadPicture(name + L"b.png", back, Sprite::Drawing::Cached, kPressedMs);
-    button.SetHitBox(hitX, hitY, hitWidth, hitHeight);
+    if (hitWidth > 0 && hitHeight > 0) button.SetHitBox(hitX, hitY, hitWidth, hitHeight);
     button.SetOutlineWidth(1);
     button.visible = false;
   }
@@ -34,6 +34,12 @@ void NumberKeypad::Show(int count) {
     button.SetFrameIndex(0);
     button.visible = number <= count;
   }
+  opened_.fill(false);
+}
+
+bool NumberKeypad::Takes(int number) const {
+  const Sprite* button = Button(number);
+  return button && button->visible && !opened_[static_cast<size_t>(number - 1)];
 }
 
 Sprite* NumberKeypad::Button(int number) {
@@ -46,16 +52,14 @@ const Sprite* NumberKeypad::Button(int number) const {
 
 int NumberKeypad::At(float x, float y) const {
   for (int number = 1; number <= kButtons; ++number) {
-    const Sprite& button = *Button(number);
-    if (button.visible && button.HitTest(x, y)) return number;
+    if (Takes(number) && Button(number)->HitTest(x, y)) return number;
   }
   return -1;
 }
 
 int NumberKeypad::ForKey(int key) const {
   const int number = key - '0';
-  const Sprite* button = Button(number);
-  return button && button->visible ? number : -1;
+  return Takes(number) ? number : -1;
 }
 
 void NumberKeypad::Press(int number) {
@@ -69,6 +73,7 @@ void NumberKeypad::Open(int number) {
   if (Sprite* button = Button(number)) {
     button->SetFrameIndex(0);
     button->StartAnimation({.hideAtEnd = true, .rewindAtEnd = true});
+    opened_[static_cast<size_t>(number - 1)] = true;
   }
 }
 

@@ -17,7 +17,8 @@ class NumberKeypad {
   static constexpr unsigned kPressedMs = 800;
 
   // Button n's pictures are prefix + n + "a.png" (resting) and prefix + n +
-  // "b.png" (pressed); each takes clicks in the box given.
+  // "b.png" (pressed); each takes clicks in the box given, or on its whole
+  // picture when the box is empty.
   void Load(const std::wstring& prefix, cairo_t* back, float hitX, float hitY, float hitWidth,
             float hitHeight);
   // Rows of three from (x, y): each button stands right of the one before by
@@ -29,18 +30,22 @@ class NumberKeypad {
   // Button number (1..9); nullptr for any other number.
   Sprite* Button(int number);
   const Sprite* Button(int number) const;
-  // The shown button at (x, y), or -1.
+  // The shown button at (x, y), or -1. A button that opened takes no clicks.
   int At(float x, float y) const;
-  // The number a key stands for (the digits 1 to 9), or -1 when its button is not shown.
+  // The number a key stands for (the digits 1 to 9), or -1 when its button is
+  // not shown or has opened.
   int ForKey(int key) const;
 
   // The button shows its pressed picture and comes back.
   void Press(int number);
-  // The button shows its pressed picture and then goes away.
+  // The button shows its pressed picture and then goes away; from now on it takes no clicks.
   void Open(int number);
   void Update(uint32_t nowMs);
   void Draw() const;
 
  private:
+  bool Takes(int number) const;
+
   std::array<Sprite, kButtons> buttons_;
+  std::array<bool, kButtons> opened_{};
 };

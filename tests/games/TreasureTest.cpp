@@ -9,6 +9,7 @@
 
 #include "TestFolder.h"
 #include "TestPictures.h"
+#include "games/SpokenNumberFiles.h"
 #include "training/GameTestBed.h"
 
 namespace {
@@ -18,25 +19,9 @@ using Answer = TraineeBot::Answer;
 constexpr int kChestFrames = 6;
 constexpr int kNumberMs = 700;  // each spoken number's length
 
-// The treasure game's files in a test folder: tables whose blocks count up
-// from a place that moves on by one per block (so a test knows which
-// numbers the shuffled table may give), the chest, the coins, the start
-// button and the spoken numbers.
+// The treasure game's own files in a test folder: the chest and the coins.
 void WriteTreasureFiles(TestFolder& folder) {
-  for (const auto& [layout, places] : {std::pair{"6pos", 6}, std::pair{"9pos", 9}}) {
-    for (int span = 2; span <= places; ++span) {
-      std::string table = "\xEF\xBB\xBF";
-      for (int block = 0; block < 3; ++block) {
-        // A step of places - 1 visits every place once before it comes back.
-        for (int i = 0; i < span; ++i) {
-          table += std::to_string((block + (places - 1) * i) % places) + "\r\n";
-        }
-      }
-      folder.Write(
-          std::string("data/pos/treasure/") + layout + "/" + std::to_string(span) + "coins.txt",
-          table);
-    }
-  }
+  WriteSpokenNumberFiles(folder, "treasure", "coins.txt");
   for (int frame = 0; frame < kChestFrames; ++frame) {
     WritePicture(folder, "gfx/treasure/chest0" + std::to_string(frame) + ".png", 452, 440, 0.6, 0.3,
                  0.1);
@@ -47,17 +32,8 @@ void WriteTreasureFiles(TestFolder& folder) {
                    0.8, 0);
     }
   }
-  for (const char* picture : {"buttons/startbutton0", "buttons/startbutton1"}) {
-    WritePicture(folder, std::string("gfx/") + picture + ".png", 120, 64, 0, 1, 0);
-  }
-  for (int n = 0; n <= 9; ++n)
-    folder.Write("speech/english/numbers/n" + std::to_string(n) + ".wav", "x");
   folder.Write("speech/english/treasurechest/instructionf.wav", "x");
   folder.Write("speech/english/treasurechest/instructionr.wav", "x");
-}
-
-std::wstring NumberClip(int n) {
-  return L"speech\\english\\numbers\\n" + std::to_wstring(n) + L".wav";
 }
 
 class TreasureTest : public testing::Test, protected GameTestBed {

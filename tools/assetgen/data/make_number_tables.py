@@ -33,6 +33,7 @@ BLOCKS = 40
 # (game folder, table file name, seed)
 GAMES = [
     ("treasure", "coins.txt", 20240702),
+    ("ghosthouse", "horrors.txt", 20240703),
 ]
 # (layout folder, places, spans)
 LAYOUTS = [

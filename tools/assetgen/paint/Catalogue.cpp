@@ -7,6 +7,7 @@ PictureList AllPictures() {
   AddNewProfilePictures(pictures);
   AddCansPictures(pictures);
   AddTreasurePictures(pictures);
+  AddGhostHousePictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
   return pictures;

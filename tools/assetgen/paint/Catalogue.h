@@ -8,6 +8,7 @@ void AddLoginPictures(PictureList& pictures);
 void AddNewProfilePictures(PictureList& pictures);
 void AddCansPictures(PictureList& pictures);
 void AddTreasurePictures(PictureList& pictures);
+void AddGhostHousePictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 

@@ -359,10 +359,10 @@ void Background(cairo_t* cr, bool senior) {
   Shell(cr, 262, 520, 13, palette::kPink);
   Shell(cr, 590, 545, 11, palette::kCream);
   Starfish(cr, 110, 540, 17, 0.3, palette::kOrange);
-  Starfish(cr, 640, 410, 13, -0.4, palette::kCoral);
+  Starfish(cr, 560, 535, 13, -0.4, palette::kCoral);
   Bucket(cr, 200, 545);
   Palm(cr, 735, 470);
-  Crab(cr, 625, 490);
+  Crab(cr, 655, 425);
 }
 
 // --- the chest ---------------------------------------------------------------

@@ -16,7 +16,7 @@ GENERATOR = HERE.parent / "make_number_tables.py"
 BOM = b"\xef\xbb\xbf"
 
 # (game folder, file name); every game has spans 2-6 on six buttons and 2-9 on nine.
-GAMES = [("treasure", "coins.txt")]
+GAMES = [("treasure", "coins.txt"), ("ghosthouse", "horrors.txt")]
 LAYOUTS = [("6pos", 6, range(2, 7)), ("9pos", 9, range(2, 10))]
 FEWEST = 30
 

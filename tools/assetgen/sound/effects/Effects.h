@@ -34,5 +34,16 @@ Audio TreasureRabbitReward();
 Audio TreasureBatReward();
 Audio TreasureSnakeReward();
 
+// The ghost house: the tiptoeing tune up to the house and its happy end,
+// the spooky sounds when the horrors look out (a chord, a creaking door),
+// and the three surprises.
+Audio GhostHouseIntro();
+Audio GhostHouseEnd();
+Audio SpookyChord();
+Audio DoorCreak();
+Audio PumpkinReward();
+Audio SpiderReward();
+Audio WaveReward();
+
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
