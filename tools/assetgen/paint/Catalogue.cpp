@@ -8,6 +8,7 @@ PictureList AllPictures() {
   AddCansPictures(pictures);
   AddTreasurePictures(pictures);
   AddGhostHousePictures(pictures);
+  AddNumberTestPictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
   return pictures;

@@ -9,6 +9,7 @@ void AddNewProfilePictures(PictureList& pictures);
 void AddCansPictures(PictureList& pictures);
 void AddTreasurePictures(PictureList& pictures);
 void AddGhostHousePictures(PictureList& pictures);
+void AddNumberTestPictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 
