@@ -65,7 +65,8 @@ void CTreasure::ConfirmItem(int item) {
 }
 
 void CTreasure::CloseChest() {
-  if (chest.FrameCount() > 0 && chest.IsOnLastFrame()) chest.StartAnimation({.step = -1});
+  // From wherever the lid is: a quick answer comes while it is still opening.
+  if (chest.frameIndex > 0) chest.StartAnimation({.step = -1});
 }
 
 uint32_t CTreasure::CelebrateTrial() {

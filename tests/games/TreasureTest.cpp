@@ -239,6 +239,41 @@ TEST_F(TreasureTest, KeysCountOnlyInTheAnswerAndTheChestShutsAfterIt) {
   EXPECT_TRUE(treasure->Chest().IsOnLastFrame()) << "open while the right coin is shown";
   bot->RunUntil([&] { return treasure->Chest().frameIndex == 0; }, 3000);
   EXPECT_NE(game->Phase(), CTrainingGame::kAfterWrong);
+
+  // A quick answer, given while the lid is still opening, shuts it too.
+  ToResponse(*game);
+  answer = game->Sequence();
+  for (const int number : answer) {
+    platform.PressKey('0' + number);
+    for (int i = 0; i < 41; ++i) bot->Frame();  // just past the click guard
+  }
+  ASSERT_EQ(game->Phase(), CTrainingGame::kRightTrial);
+  ASSERT_FALSE(treasure->Chest().IsOnLastFrame()) << "answered before the lid was open";
+  bot->RunUntil([&] { return treasure->Chest().frameIndex == 0 && treasure->Chest().stopped; },
+                2000);
+  EXPECT_EQ(treasure->Chest().frameIndex, 0u);
+  EXPECT_EQ(game->Phase(), CTrainingGame::kRightTrial) << "shut before the praise";
+}
+
+// Keyboard and switch users: Space steps the pointer from coin to coin in
+// number order, the hand shows which coin it is on, and Enter presses it.
+TEST_F(TreasureTest, SpaceStepsThroughTheCoinsAndEnterPressesOne) {
+  profile.level = TrainingLevel::Medium;
+  auto game = Start();
+  ToResponse(*game);
+  for (int coin = 1; coin <= 2; ++coin) {
+    platform.PressKey(Key::Space);
+    bot->Frame();
+    const Sprite& on = *treasure->Keypad().Button(coin);
+    EXPECT_TRUE(
+        on.HitTest(static_cast<float>(platform.pointer.x), static_cast<float>(platform.pointer.y)))
+        << "coin " << coin;
+    EXPECT_EQ(platform.pointer.cursors.back(), CursorShape::Hand) << "coin " << coin;
+  }
+  const int due = game->Sequence()[0];
+  platform.PressKey(Key::Return);
+  bot->Frame();
+  EXPECT_EQ(game->Phase(), due == 2 ? CTrainingGame::kRespond : CTrainingGame::kAfterWrong);
 }
 
 // A whole run of right, wrong and timed-out trials: the progress, the
