@@ -1,6 +1,7 @@
 #include "games/GhostHouse.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "data/Options.h"
 #include "platform/Area.h"
@@ -69,7 +70,7 @@ std::vector<int> CGhostHouse::LayOutTrial(const std::vector<int>& places,
   background.SetFrameIndex(0);
   answering = false;
   horrorsShown = false;
-  horrorsAt = 0;
+  horrorsComing = false;
   numbers = LayOutKeypad(places, targets);
   // Every trial puts the numbers into other windows.
   std::vector<int> order(kHorrors);
@@ -99,6 +100,7 @@ void CGhostHouse::ConfirmItem(int item) {
 
 uint32_t CGhostHouse::CelebrateTrial() {
   answering = false;
+  horrorsComing = true;
   horrorsAt = nowMs + kHorrorsAfterMs;
   horrorsUntil = horrorsAt + kHorrorsShownMs;
   return kHorrorsAfterMs;
@@ -115,15 +117,13 @@ void CGhostHouse::Update(uint32_t now) {
     return;
   }
   keypad.Update(now);
-  if (horrorsAt != 0 && !horrorsShown && IsAfter(now, horrorsAt)) {
+  if (horrorsComing && IsAfter(now, horrorsAt)) {
+    horrorsComing = false;
     spookySounds->PlayNext();
     keypad.Show(0);
     horrorsShown = true;
   }
-  if (horrorsShown && IsAfter(now, horrorsUntil)) {
-    horrorsShown = false;
-    horrorsAt = 0;
-  }
+  if (horrorsShown && IsAfter(now, horrorsUntil)) horrorsShown = false;
 }
 
 void CGhostHouse::DrawBoard() const {

@@ -47,5 +47,6 @@ class CGhostHouse final : public SpokenNumberBoard {
   bool entering = false;
   bool horrorsShown = false;
   uint32_t nowMs = 0;
-  uint32_t horrorsAt = 0, horrorsUntil = 0;  // 0: no horrors to come
+  bool horrorsComing = false;
+  uint32_t horrorsAt = 0, horrorsUntil = 0;
 };
