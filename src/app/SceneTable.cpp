@@ -1,4 +1,5 @@
 #include "app/SceneFactory.h"
+#include "games/NumberTest.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
 #include "screens/Menu.h"
@@ -21,6 +22,8 @@ std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) 
       return std::make_unique<CNewProfile>(services);
     case Scene::EnterPassword:
       return std::make_unique<CEnterPassword>(services);
+    case Scene::NumberTest:
+      return std::make_unique<CNumberTest>(services);
     default:
       return nullptr;
   }
@@ -33,6 +36,7 @@ bool SceneIsBuilt(SceneId id) {
     case Scene::Login:
     case Scene::NewProfile:
     case Scene::EnterPassword:
+    case Scene::NumberTest:
       return true;
     default:
       return false;

@@ -1,11 +1,19 @@
 #include "training/GameRegistry.h"
 
 #include "games/Cans.h"
+#include "games/GhostHouse.h"
+#include "games/Treasure.h"
 
 // One row per game that exists; a game joins the program here.
 const std::vector<GameEntry>& TrainingGames() {
   static const std::vector<GameEntry> games = {
       {Scene::Cans, L"cans", [] { return std::make_unique<CCans>(); }, {0, 6, 9}},
+      {Scene::Treasure,
+       L"treasure",
+       [] { return std::make_unique<CTreasure>(); },
+       {0, 9},
+       L"treasurechest"},
+      {Scene::GhostHouse, L"ghosthouse", [] { return std::make_unique<CGhostHouse>(); }, {0, 9}},
   };
   return games;
 }

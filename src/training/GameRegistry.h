@@ -16,6 +16,8 @@ struct GameEntry {
   std::function<std::unique_ptr<TrainingBoard>()> makeBoard;
   // Saved spans that together reach every layout of the board, for the assets test.
   std::vector<int> layoutSpans;
+  // The folder of its spoken instructions when it is not word.
+  const wchar_t* speechWord = nullptr;
 };
 
 // Every training game that exists, by number.

@@ -32,6 +32,7 @@ struct BoardSetup {
   cairo_t* back;        // where the board draws
   AudioBackend& audio;  // for the board's own sounds
   const Options& options;
+  const std::wstring& speechFolder;  // the trainee's spoken clips: "speech\english\"
 };
 
 // A training game as the engine sees it: the board with its items, its
@@ -53,6 +54,13 @@ class TrainingBoard {
   // run. Without a surprise of its own it returns an empty path.
   virtual std::wstring LoadSurprise(Sprite& /*surprise*/, const BoardSetup& /*setup*/) {
     return L"";
+  }
+
+  // The run starts at span: a board whose layout or direction follow the
+  // trainee's level sets them here. Returns the direction the run starts in,
+  // given the one saved from the last run (0 forward, 1 backward).
+  virtual int BeginRun(int /*span*/, int savedDirection, TrainingLevel /*level*/) {
+    return savedDirection;
   }
 
   // The largest span the board can show.
@@ -77,6 +85,24 @@ class TrainingBoard {
   virtual void ConfirmItem(int item) = 0;
   // The sprite of an item; nullptr for a number the board does not have.
   virtual const Sprite* Item(int item) const = 0;
+  // The item a key presses (a keypad's digits), or -1.
+  virtual int ItemForKey(int /*key*/) const { return -1; }
+  // Whether a right item stays to be stepped to and clicked again.
+  virtual bool KeepsConfirmedItems() const { return false; }
+  // The name of the visual cue pictures that show the demonstration's items
+  // (picture n for item n), or nullptr when the board has none.
+  virtual const wchar_t* VisualCueSet() const { return nullptr; }
+
+  // The demonstration is over: the trainee's turn begins.
+  virtual void StartResponse() {}
+  // The whole sequence was clicked right; returns the milliseconds the
+  // board's celebration adds before the praise.
+  virtual uint32_t CelebrateTrial() { return 0; }
+  // The wait after a wrong answer is over.
+  virtual void AfterWrong() {}
+  // While the board plays its entrance the engine waits, takes no input and
+  // draws nothing but the board.
+  virtual bool Entering() const { return false; }
 
   // Every frame, before the engine's step: the board's own animations, on
   // the platform clock's reading nowMs.

@@ -32,6 +32,7 @@ CTrainingGame::CTrainingGame(const SceneServices& services, const GameEntry& gam
     : CGameBase(services),
       gameIndex(game.id),
       folder(game.word),
+      speechWord(game.speechWord ? game.speechWord : game.word),
       board(game.makeBoard()),
       introSound(services.platform.audio),
       endSound(services.platform.audio),
@@ -57,9 +58,14 @@ CTrainingGame::~CTrainingGame() {
 int CTrainingGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   StartRings();
-  const BoardSetup setup{back, platform.audio, profile->options};
+  speechFolder = L"speech\\" + profile->Language() + L"\\";
+  const BoardSetup setup{back, platform.audio, profile->options, speechFolder};
   board->Load(setup);
+  if (profile->options.visual && board->VisualCueSet()) {
+    hud.LoadVisualCue(back, profile->Language(), board->VisualCueSet(), true);
+  }
   ChooseEnding(setup);
+  ChooseStart();
   LoadSharedSounds();
   StartRun();
   return 1;
@@ -87,21 +93,20 @@ void CTrainingGame::ChooseEnding(const BoardSetup& setup) {
 }
 
 void CTrainingGame::LoadSharedSounds() {
-  const std::wstring speechFolder = L"speech\\" + profile->Language() + L"\\";
   introSound.Open(L"sfx\\intro\\" + folder + L".wav");
   startSound.Open(L"sfx\\start.wav");
   coinSounds.OpenAll(L"sfx\\coin*.wav");
   wrongSound.Open(L"sfx\\wrong.wav");
   praiseSpeech.OpenAll(speechFolder + L"rewards\\*.wav");
-  speech[kForward]->Open(speechFolder + folder + L"\\instructionf.wav");
-  speech[kBackward]->Open(speechFolder + folder + L"\\instructionr.wav");
+  // A run that starts backward never turns forward: it needs no forward instruction.
+  if (direction == 0) speech[kForward]->Open(speechFolder + speechWord + L"\\instructionf.wav");
+  speech[kBackward]->Open(speechFolder + speechWord + L"\\instructionr.wav");
   speech[kYourTurn]->Open(speechFolder + L"state\\yourturn.wav");
   speech[kEncourage]->OpenAll(speechFolder + L"wrong\\*.wav");
   speech[kEncourage]->Shuffle();
 }
 
-void CTrainingGame::StartRun() {
-  if (profile->options.sound) introSound.Play(0);
+void CTrainingGame::ChooseStart() {
   int start = profile->savedSpan[gameIndex];
   if (start != 0) {
     start = std::max(2, start - 1);
@@ -110,7 +115,12 @@ void CTrainingGame::StartRun() {
   }
   profile->savedSpan[gameIndex] = start;
   span = static_cast<unsigned>(std::clamp(start, 1, board->LargestSpan()));
-  direction = profile->savedDirection[gameIndex] == 1 ? 1 : 0;
+  const int saved = profile->savedDirection[gameIndex] == 1 ? 1 : 0;
+  direction = board->BeginRun(static_cast<int>(span), saved, profile->level) == 1 ? 1 : 0;
+}
+
+void CTrainingGame::StartRun() {
+  if (profile->options.sound) introSound.Play(0);
   roundCount = profile->roundsPerGame;
   rightsToAdvance = profile->level == TrainingLevel::Hard ? 2 : 3;
   hud.Load(backGraphics, profile->options, direction);
@@ -148,6 +158,7 @@ void CTrainingGame::NewTrial() {
   const std::vector<int> places = DrawPlaces();
   std::vector<Sprite*> targets;
   sequence = board->LayOutTrial(places, targets);
+  hud.visualCue.visible = false;
   // Keyboard and switch users step through the items the board shows.
   targetRing.Clear();
   for (Sprite* target : targets) targetRing.Add(target);
@@ -270,14 +281,14 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
     LogTrial(TrialRecord::Result::Right);
     TrialRight();
     phase = kRightTrial;
-    phaseDeadline = Now() + kVerdictMs;
+    phaseDeadline = Now() + kVerdictMs + board->CelebrateTrial();
   }
   return true;
 }
 
 void CTrainingGame::ConfirmItem(int itemNumber) {
   board->ConfirmItem(itemNumber);
-  targetRing.Remove(board->Item(itemNumber));
+  if (!board->KeepsConfirmedItems()) targetRing.Remove(board->Item(itemNumber));
 }
 
 void CTrainingGame::StartTrial() {
@@ -292,6 +303,7 @@ void CTrainingGame::StartTrial() {
 int CTrainingGame::KeyDown(int key, int) {
   if (keyLatch) return 1;
   keyLatch = true;
+  if (board->Entering()) return 1;
   switch (key) {
     case Key::Return:
       if (phase != kWaitForStart) {
@@ -315,10 +327,21 @@ int CTrainingGame::KeyDown(int key, int) {
                            static_cast<int>(hud.helpButton.y) + 1);
       break;
     default:
+      if (phase == kRespond && PressItemKey(key)) break;
       if (switches.debugMode) DebugKey(key);
       break;
   }
   return 1;
+}
+
+bool CTrainingGame::PressItemKey(int key) {
+  const Sprite* item = board->Item(board->ItemForKey(key));
+  if (!item) return false;
+  // The key clicks its item, so it is judged like a click and guarded like one.
+  const float x = item->useHitBox ? item->x + item->hitX + item->hitWidth / 2 : item->CenterX();
+  const float y = item->useHitBox ? item->y + item->hitY + item->hitHeight / 2 : item->CenterY();
+  window.SendMouseDown(static_cast<int>(x), static_cast<int>(y));
+  return true;
 }
 
 void CTrainingGame::DebugKey(int key) {
@@ -449,6 +472,11 @@ void CTrainingGame::StepDemonstration() {
   trial.lateMs.push_back(static_cast<int>(now - phaseDeadline));
   ++sequencePos;
   phaseDeadline = now + board->ShowItem(item, sequencePos == sequence.size());
+  // A board with a visual cue shows each item's picture as it comes.
+  if (board->VisualCueSet() && item >= 0 && item < hud.visualCue.FrameCount()) {
+    hud.visualCue.SetFrameIndex(static_cast<unsigned>(item));
+    hud.visualCue.visible = true;
+  }
 }
 
 void CTrainingGame::LogTrial(TrialRecord::Result result) {
@@ -466,6 +494,11 @@ void CTrainingGame::LogTrial(TrialRecord::Result result) {
 void CTrainingGame::StartResponse() {
   const uint32_t now = Now();
   if (direction == 1) std::reverse(sequence.begin(), sequence.end());
+  board->StartResponse();
+  // The cue's picture for "your turn" comes before its forward and backward ones.
+  if (board->VisualCueSet() && hud.visualCue.FrameCount() >= 3) {
+    hud.visualCue.SetFrameIndex(static_cast<unsigned>(hud.visualCue.FrameCount() - 3));
+  }
   StartHelp(now + static_cast<uint32_t>(speech[kYourTurn]->Length(0)));
   responseDeadline = now + kResponseMs;
   responseStartedAt = now;
@@ -532,6 +565,7 @@ void CTrainingGame::StepBag() {
 
 void CTrainingGame::StepAfterWrong() {
   const uint32_t now = Now();
+  board->AfterWrong();
   if (round < roundCount) {
     const auto length = static_cast<uint32_t>(speech[kEncourage]->PlayNext());
     phaseDeadline = now + length + kAfterEncouragementMs;
@@ -545,12 +579,12 @@ void CTrainingGame::StepAfterWrong() {
 SceneId CTrainingGame::Update() {
   CGameBase::Update();
   board->Update(Now());
-  StepEngine();
+  if (!board->Entering()) StepEngine();
   return nextScene;
 }
 
 int CTrainingGame::MouseDown(int, int x, int y) {
-  if (!AcceptClick() || ClickSharedTargets(x, y)) return 1;
+  if (board->Entering() || !AcceptClick() || ClickSharedTargets(x, y)) return 1;
   if (phase == kRespond) {
     const int item = board->ItemAt(static_cast<float>(x), static_cast<float>(y));
     if (item >= 0) {
@@ -564,6 +598,7 @@ int CTrainingGame::MouseDown(int, int x, int y) {
 
 int CTrainingGame::Draw() {
   board->DrawBoard();
+  if (board->Entering()) return 1;
   DrawHud();
   board->DrawOverHud();
   return 1;

@@ -76,8 +76,10 @@ class CTrainingGame final : public CGameBase {
   void StartRings();
   // Decides whether a surprise closes this run, and loads it or the usual end.
   void ChooseEnding(const BoardSetup& setup);
+  // Start span and direction, from the last run, the trainee's level and the board.
+  void ChooseStart();
   void LoadSharedSounds();
-  // Start span, direction, rounds, the HUD, the rings, the first trial, the intro speech.
+  // Rounds, the HUD, the rings, the first trial, the intro speech.
   void StartRun();
 
   // --- the engine -----------------------------------------------------------
@@ -125,12 +127,16 @@ class CTrainingGame final : public CGameBase {
   void StepBag();
   void StepAfterWrong();
   void TimeOut();
+  // A key that stands for an item clicks it; false when it stands for none.
+  bool PressItemKey(int key);
   void DebugKey(int key);
   // Appends the finished trial to the profile's trial log.
   void LogTrial(TrialRecord::Result result);
 
   const int gameIndex;
   const std::wstring folder;
+  const std::wstring speechWord;  // the folder of the spoken instructions
+  std::wstring speechFolder;      // the trainee's language: "speech\english\"
   std::unique_ptr<TrainingBoard> board;
   int phase = kWaitForStart;
   int coins = 0;

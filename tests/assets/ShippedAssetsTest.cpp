@@ -12,6 +12,7 @@
 #include "SceneTestBed.h"
 #include "data/Profile.h"
 #include "data/TextFileRead.h"
+#include "games/NumberTest.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
 #include "screens/EnterPassword.h"
@@ -116,6 +117,27 @@ TEST_F(ShippedAssetsTest, EveryGameFindsAllItsFilesInEveryLayout) {
       profile.savedSpan[game.id] = saved;
       EXPECT_EQ(MissingFilesOf(CTrainingGame(services, game), back, profile), "")
           << ToUtf8(game.word) << ", saved span " << saved;
+    }
+  }
+}
+
+// The number test's scene and every one of its fixed sequences.
+TEST_F(ShippedAssetsTest, TheNumberTestFindsAllItsFilesAndSequences) {
+  TemporaryProfile kim;
+  EXPECT_EQ(MissingFilesOf(CNumberTest(services), back, kim.profile), "");
+  for (const char* part : {"fw", "bw"}) {
+    for (int span = 2; span <= (part[0] == 'f' ? 5 : 6); ++span) {
+      for (const char* trial : {"a", "b"}) {
+        const std::string file =
+            std::string("data/testnumbers/") + part + std::to_string(span - 1) + trial + ".txt";
+        CTextFileRead read;
+        ASSERT_TRUE(read.Open(FromUtf8(file))) << file;
+        std::vector<std::wstring> digits;
+        for (std::wstring line; read.ReadLine(line);) {
+          if (!line.empty()) digits.push_back(line);
+        }
+        EXPECT_EQ(digits.size(), static_cast<size_t>(span)) << file;
+      }
     }
   }
 }

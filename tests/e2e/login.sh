@@ -69,11 +69,14 @@ screenshot "$shots/menu-after-cans.png"
 press "$window" Escape Tab Return
 settle
 
-# The number test does not exist yet: its button leaves the login screen shown.
+# The number-test button opens the test; Escape before its first trial asks,
+# Tab and Enter say yes, and the login screen comes back.
 click "$window" 541 408
-sleep 0.5
+settle
 kill -0 "$pid" || fail "the number-test button ended the program"
 screenshot "$shots/login-numbertest.png"
+press "$window" Escape Tab Return
+settle
 
 # A name longer than the login list shows is cut as it is typed; a double
 # click on OK makes the profile once, and its second click (on the login's

@@ -52,6 +52,22 @@ class StubBoard final : public TrainingBoard {
   }
   void DrawBoard() const override {}
 
+  // What a board may add, for the engine's tests of it: the digit keys 1 to 8
+  // press items 0 to 7, a celebration before the praise, its own steps when
+  // the answer starts and after a wrong one, and an entrance.
+  int ItemForKey(int key) const override {
+    return keys && key >= '1' && key < '1' + kItems ? key - '1' : -1;
+  }
+  uint32_t CelebrateTrial() override { return celebrationMs; }
+  void StartResponse() override { ++responsesStarted; }
+  void AfterWrong() override { ++afterWrongs; }
+  bool Entering() const override { return entering && *entering; }
+
+  bool keys = false;
+  uint32_t celebrationMs = 0;
+  const bool* entering = nullptr;
+  int responsesStarted = 0, afterWrongs = 0;
+
  private:
   std::array<Sprite, kItems> items;
 };

@@ -27,6 +27,51 @@ class TrainingGameTest : public testing::Test, protected GameTestBed {
   std::unique_ptr<CTrainingGame> Start() { return StartGame(StubGame()); }
 };
 
+// What a board may add to a trial: keys that press its items (judged as
+// clicks), a celebration that holds back the praise, its own steps
+// when the answer starts and after a wrong answer, and an entrance during
+// which the game takes no input.
+TEST_F(TrainingGameTest, ABoardMayAddKeysACelebrationAndAnEntrance) {
+  bool entering = true;
+  const GameEntry entry{kStub,
+                        L"stub",
+                        [&entering] {
+                          auto board = std::make_unique<StubBoard>();
+                          board->keys = true;
+                          board->celebrationMs = 850;
+                          board->entering = &entering;
+                          return board;
+                        },
+                        {0}};
+  auto game = StartGame(entry);
+  const auto& board = dynamic_cast<const StubBoard&>(game->Board());
+  platform.PressKey(Key::Return);
+  bot->Frame();
+  EXPECT_EQ(game->Phase(), CTrainingGame::kWaitForStart) << "no start during the entrance";
+  entering = false;
+  platform.PressKey(Key::Return);
+  bot->RunUntil([&] { return game->Phase() == CTrainingGame::kRespond; });
+  EXPECT_EQ(board.responsesStarted, 1);
+
+  const std::vector<int> items = game->Sequence();
+  platform.PressKey('1' + items[0]);
+  bot->Frame();
+  bot->RunUntil([] { return false; }, 400);
+  for (size_t i = 1; i < items.size(); ++i) {
+    platform.PressKey('1' + items[i]);
+    bot->Frame();
+    if (i + 1 < items.size()) bot->RunUntil([] { return false; }, 400);
+  }
+  ASSERT_EQ(game->Phase(), CTrainingGame::kRightTrial);
+  const uint64_t answered = platform.clock.now;
+  bot->RunUntil([&] { return game->Phase() == CTrainingGame::kCoin; });
+  EXPECT_NEAR(static_cast<double>(platform.clock.now - answered), 2000 + 850, 20);
+
+  bot->PlayTrial(Answer::Wrong);
+  EXPECT_EQ(board.afterWrongs, 1);
+  EXPECT_EQ(board.responsesStarted, 2);
+}
+
 TEST_F(TrainingGameTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
   const struct {
     TrainingLevel level;

@@ -6,6 +6,9 @@ PictureList AllPictures() {
   AddLoginPictures(pictures);
   AddNewProfilePictures(pictures);
   AddCansPictures(pictures);
+  AddTreasurePictures(pictures);
+  AddGhostHousePictures(pictures);
+  AddNumberTestPictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
   return pictures;

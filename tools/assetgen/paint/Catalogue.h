@@ -7,6 +7,9 @@ void AddSplashPictures(PictureList& pictures);
 void AddLoginPictures(PictureList& pictures);
 void AddNewProfilePictures(PictureList& pictures);
 void AddCansPictures(PictureList& pictures);
+void AddTreasurePictures(PictureList& pictures);
+void AddGhostHousePictures(PictureList& pictures);
+void AddNumberTestPictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 

@@ -706,6 +706,17 @@ void YourTurn(cairo_t* cr) {
   Sparkle(cr, 12, 50, 3.5, palette::kSunflower);
 }
 
+// A spoken number, shown big: each number in a colour of its own.
+void NumberCue(cairo_t* cr, int number) {
+  const Colour colours[] = {
+      palette::kSilver, palette::kCoral, palette::kOrange, palette::kSunflower, palette::kLeaf,
+      palette::kTeal,   palette::kBlue,  palette::kViolet, palette::kPink,      palette::kGrass};
+  OutlinedText(cr, std::to_string(number), kCueWidth / 2.0, kCueHeight - 9, 50,
+               colours[number % 10], 2.5);
+  Sparkle(cr, 22, 16, 5, palette::kSunflower);
+  Sparkle(cr, kCueWidth - 20, kCueHeight - 18, 4, palette::kSunflower);
+}
+
 }  // namespace
 
 void AddHudPictures(PictureList& pictures) {
@@ -761,5 +772,11 @@ void AddHudPictures(PictureList& pictures) {
   for (const char* language : {"english", "swedish"}) {
     pictures.Add(std::string("gfx/visual/") + language + "/yourturn.png", kCueWidth, kCueHeight,
                  YourTurn);
+    // The spoken numbers: picture n shows the number n.
+    for (int number = 0; number <= 9; ++number) {
+      pictures.Add(
+          std::string("gfx/visual/") + language + "/numbers/n" + std::to_string(number) + ".png",
+          kCueWidth, kCueHeight, [number](cairo_t* cr) { NumberCue(cr, number); });
+    }
   }
 }

@@ -25,5 +25,25 @@ Audio CansEnd();
 Audio CactusReward();
 Audio StarsReward();
 
+// The treasure game: a right coin (also the other keypads' right button),
+// the beach tune, the full chest's fanfare, and the three surprise animals.
+Audio CoinPress();
+Audio TreasureIntro();
+Audio TreasureEnd();
+Audio TreasureRabbitReward();
+Audio TreasureBatReward();
+Audio TreasureSnakeReward();
+
+// The ghost house: the tiptoeing tune up to the house and its happy end,
+// the spooky sounds when the horrors look out (a chord, a creaking door),
+// and the three surprises.
+Audio GhostHouseIntro();
+Audio GhostHouseEnd();
+Audio SpookyChord();
+Audio DoorCreak();
+Audio PumpkinReward();
+Audio SpiderReward();
+Audio WaveReward();
+
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
