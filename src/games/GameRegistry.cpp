@@ -1,11 +1,13 @@
 #include "training/GameRegistry.h"
 
 #include "games/Cans.h"
+#include "games/ParisWheel.h"
 
 // One row per game that exists; a game joins the program here.
 const std::vector<GameEntry>& TrainingGames() {
   static const std::vector<GameEntry> games = {
       {Scene::Cans, L"cans", [] { return std::make_unique<CCans>(); }, {0, 6, 9}},
+      {Scene::ParisWheel, L"pariswheel", [] { return std::make_unique<CParisWheel>(); }, {0, 8}},
   };
   return games;
 }
