@@ -2,12 +2,14 @@
 
 #include "games/Cans.h"
 #include "games/ParisWheel.h"
+#include "games/ThePond.h"
 
 // One row per game that exists; a game joins the program here.
 const std::vector<GameEntry>& TrainingGames() {
   static const std::vector<GameEntry> games = {
       {Scene::Cans, L"cans", [] { return std::make_unique<CCans>(); }, {0, 6, 9}},
       {Scene::ParisWheel, L"pariswheel", [] { return std::make_unique<CParisWheel>(); }, {0, 8}},
+      {Scene::ThePond, L"thepond", [] { return std::make_unique<CThePond>(); }, {0, 11}},
   };
   return games;
 }

@@ -9,5 +9,6 @@ PictureList AllPictures() {
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
   AddParisWheelPictures(pictures);
+  AddThePondPictures(pictures);
   return pictures;
 }

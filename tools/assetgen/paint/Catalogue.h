@@ -10,5 +10,6 @@ void AddCansPictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 void AddParisWheelPictures(PictureList& pictures);
+void AddThePondPictures(PictureList& pictures);
 
 PictureList AllPictures();

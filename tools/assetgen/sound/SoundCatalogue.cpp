@@ -28,6 +28,11 @@ std::vector<SoundAsset> SoundCatalogue() {
       {"sfx/pariswheel/wheelmusic01.wav", [] { return WheelMusic(1); }, -6.0},
       {"sfx/pariswheel/wheelmusic02.wav", [] { return WheelMusic(2); }, -6.0},
       {"sfx/pariswheel/rewards/fireworks.wav", FireworksReward},
+      {"sfx/thepond/bubbles.wav", BubbleBloops, -3.0},
+      {"sfx/intro/thepond.wav", ThePondIntro},
+      {"sfx/end/thepond.wav", ThePondEnd},
+      {"sfx/thepond/rewards/crab.wav", CrabReward},
+      {"sfx/thepond/rewards/star.wav", StarfishReward},
   };
 }
 

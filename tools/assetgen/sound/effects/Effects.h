@@ -38,3 +38,10 @@ Audio ParisWheelEnd();
 Audio WheelMusic(int variant);
 Audio FireworksReward();
 
+// The pond: bubbles as a fish lights up, the opening and closing tunes, and
+// the two surprises, the crab's dance and the hopping starfish.
+Audio BubbleBloops();
+Audio ThePondIntro();
+Audio ThePondEnd();
+Audio CrabReward();
+Audio StarfishReward();
