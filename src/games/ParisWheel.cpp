@@ -17,6 +17,8 @@ constexpr int kMasteriesForSpeedUp = 2;
 constexpr float kSpeedUp = 1.25f;
 // The wagon's body, the only part that takes clicks.
 constexpr float kBoxX = 40, kBoxY = 18, kBoxWidth = 75, kBoxHeight = 89;
+// The wheel is shown turned in steps of this many degrees: 2 pixels at the rim.
+constexpr double kTurnStep = 0.75;
 
 float SpeedOf(TrainingLevel level) {
   switch (level) {
@@ -86,27 +88,41 @@ SequenceTable CParisWheel::TableFor(int span) const {
 }
 
 void CParisWheel::BuildWheel(int count) {
+  const std::wstring picture =
+      count == kSmallWheel ? L"gfx\\pariswheel\\wheel6.png" : L"gfx\\pariswheel\\wheel8.png";
   wheel.Clear();
-  wheel.LoadPicture(
-      count == kSmallWheel ? L"gfx\\pariswheel\\wheel6.png" : L"gfx\\pariswheel\\wheel8.png", back,
-      Sprite::Drawing::Transformed, 0);
-  wheel.SetPosition(kCenterX - wheel.width / 2, kCenterY - wheel.height / 2);
+  wheel.LoadPicture(picture, back, Sprite::Drawing::Transformed, 0);
   // A spin speed makes the sprite draw turned by its angle; the board sets
   // the angle itself, so wagons and spokes never drift apart.
   wheel.SetSpinSpeed(1);
+  turnedWheel.Clear();
+  turnedWheel.LoadPicture(picture, back, Sprite::Drawing::Transformed, 0);
+  turnedWheel.SetPosition(kCenterX - turnedWheel.width / 2, kCenterY - turnedWheel.height / 2);
   wagonCount = count;
   angle = 0;
+  shownAngle = -1;
+  ShowTurn();
 }
 
-void CParisWheel::PlaceWagons() {
-  const double step = 360.0 / wagonCount;
+void CParisWheel::ShowTurn() {
+  const double step = std::floor(angle / kTurnStep) * kTurnStep;
+  if (step == shownAngle) return;
+  shownAngle = step;
+  if (cairo_t* turned = turnedWheel.SurfaceOnFrame()) {
+    cairo_save(turned);
+    cairo_set_operator(turned, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(turned);
+    cairo_restore(turned);
+    wheel.SetAngle(static_cast<float>(shownAngle));
+    turnedWheel.DrawSpriteInto(wheel);
+  }
+  const double between = 360.0 / wagonCount;
   for (int i = 0; i < kWagons; ++i) {
     Sprite& wagon = wagons[i];
-    const double a = (angle + (i + 1) * step) * std::numbers::pi / 180;
+    const double a = (shownAngle + (i + 1) * between) * std::numbers::pi / 180;
     wagon.SetPosition(static_cast<float>(kCenterX + kRadius * std::cos(a) - wagon.width / 2),
                       static_cast<float>(kCenterY + kRadius * std::sin(a) - wagon.height / 2));
   }
-  wheel.SetAngle(static_cast<float>(angle));
 }
 
 std::vector<int> CParisWheel::LayOutTrial(const std::vector<int>& places,
@@ -123,7 +139,6 @@ std::vector<int> CParisWheel::LayOutTrial(const std::vector<int>& places,
     wagons[i].visible = i < count;
     if (wagons[i].visible) targets.push_back(&wagons[i]);
   }
-  PlaceWagons();
   return places;
 }
 
@@ -182,7 +197,7 @@ void CParisWheel::Update(uint32_t nowMs) {
   lastMs = nowMs;
   if (turning) {
     angle = std::fmod(angle + trialSpeed * static_cast<double>(stepMs) / 1000, 360.0);
-    PlaceWagons();
+    ShowTurn();
   }
   for (Sprite& wagon : wagons) wagon.Update(nowMs);
 }
@@ -190,7 +205,7 @@ void CParisWheel::Update(uint32_t nowMs) {
 void CParisWheel::DrawBoard() const {
   background.Draw();
   for (const Sprite& palm : palms) palm.Draw();
-  wheel.Draw();
+  turnedWheel.Draw();
   moon.Draw();
   for (const Sprite& wagon : wagons) wagon.Draw();
 }

@@ -42,17 +42,22 @@ class CParisWheel final : public TrainingBoard {
   // How far the wheel has turned, degrees clockwise.
   double Angle() const { return angle; }
   const Sprite& Moon() const { return moon; }
-  const Sprite& Wheel() const { return wheel; }
+  const Sprite& Wheel() const { return turnedWheel; }
 
  private:
   // Wagons for a span: eight once a span above six was reached (or from the start above level 1).
   int WagonsFor(int span) const;
   // Loads the wheel picture for count wagons and turns it back to its start.
   void BuildWheel(int count);
-  // Hangs every wagon upright at its place on the wheel as it stands now.
-  void PlaceWagons();
+  // Shows the wheel and its wagons at the angle it has turned to, in whole
+  // steps: turning the big picture costs milliseconds, so it is turned into
+  // a picture of its own only when it has moved a step, and every frame in
+  // between shows that picture as it is.
+  void ShowTurn();
 
-  Sprite background, wheel, moon;
+  Sprite background, moon;
+  Sprite wheel;  // the wheel's picture as painted, turned into turnedWheel
+  Sprite turnedWheel;
   std::array<Sprite, kWagons> wagons;
   std::array<Sprite, 3> palms;
   std::unique_ptr<SoundSet> showSound, rightItemSound, music;
@@ -65,6 +70,7 @@ class CParisWheel final : public TrainingBoard {
   int topSpanMasteries = 0;
   bool turning = false;
   double angle = 0;
+  double shownAngle = -1;  // the angle turnedWheel shows; none yet
   bool clockStarted = false;
   uint32_t lastMs = 0;
 };
