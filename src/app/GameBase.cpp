@@ -21,7 +21,10 @@ int CGameBase::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
 }
 
 SceneId CGameBase::Update() {
-  if (TargetRing* ring = SteppedRing()) ring->Tick();
+  if (TargetRing* ring = SteppedRing()) {
+    ring->Tick();
+    ring->Follow();
+  }
   if (introSpeech) introSpeech->Tick();
   return nextScene;
 }

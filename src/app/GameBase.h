@@ -35,8 +35,8 @@ class CGameBase {
   CGameBase& operator=(const CGameBase&) = delete;
 
   virtual int Load(cairo_t* backGraphics, cairo_surface_t* backBitmap, Profile* profile);
-  // Steps the keyboard ring and the intro speech; returns the next scene,
-  // Scene::Stay to remain.
+  // Steps the keyboard ring (its pointer following a moving target) and the
+  // intro speech; returns the next scene, Scene::Stay to remain.
   virtual SceneId Update();
   virtual void TrackPointer() {}
   virtual int Draw() = 0;

@@ -1,12 +1,21 @@
 #include "app/TargetRing.h"
 
+#include <cstdlib>
+
 #include "app/MainWindow.h"
 #include "graphics/Sprite.h"
 #include "platform/Clock.h"
 
+namespace {
+// A pointer this close to where the ring put it is still the ring's: the
+// window system may round a warp by a pixel.
+constexpr int kStillPlacedPixels = 2;
+}  // namespace
+
 void TargetRing::Clear() {
   targets_.clear();
   current = -1;
+  following_ = false;
 }
 
 void TargetRing::SetStepInterval(float seconds) {
@@ -26,17 +35,37 @@ void TargetRing::Select(int index, bool jump) {
   if (jump) JumpToCurrent();
 }
 
-void TargetRing::JumpToCurrent() {
-  if (!HasCurrent() || !window_) return;
-  const Sprite& target = *targets_[current];
-  const int px = static_cast<int>(target.CenterX());
-  int py = static_cast<int>(target.CenterY());
+void TargetRing::AimAt(const Sprite& target, int& px, int& py) const {
+  px = static_cast<int>(target.CenterX());
+  py = static_cast<int>(target.CenterY());
   if (aimBottom) {
     py = static_cast<int>(target.y + target.height - 1);
   } else if (aimTop) {
     py = static_cast<int>(target.y);
   }
-  window_->MovePointerTo(px, py);
+}
+
+void TargetRing::JumpToCurrent() {
+  if (!HasCurrent() || !window_) return;
+  AimAt(*targets_[current], placedX_, placedY_);
+  window_->MovePointerTo(placedX_, placedY_);
+  following_ = true;
+}
+
+void TargetRing::Follow() {
+  if (!following_ || !HasCurrent() || !window_) return;
+  int aimX = 0, aimY = 0;
+  AimAt(*targets_[current], aimX, aimY);
+  if (aimX == placedX_ && aimY == placedY_) return;
+  int px = 0, py = 0;
+  window_->GetPointer().Position(px, py);
+  if (std::abs(px - placedX_) > kStillPlacedPixels ||
+      std::abs(py - placedY_) > kStillPlacedPixels) {
+    following_ = false;  // the user took the pointer
+    return;
+  }
+  placedX_ = aimX, placedY_ = aimY;
+  window_->MovePointerTo(aimX, aimY);
 }
 
 void TargetRing::Activate() {
@@ -48,6 +77,7 @@ void TargetRing::Activate() {
 void TargetRing::RemoveAt(int index, bool restart) {
   if (index < 0 || index >= Count()) return;
   targets_.erase(targets_.begin() + index);
+  following_ = false;
   if (restart) {
     current = 0;
     JumpToCurrent();
@@ -60,6 +90,8 @@ void TargetRing::Remove(const Sprite* target) {
   for (int i = 0; i < Count(); ++i) {
     if (targets_[i] != target) continue;
     targets_.erase(targets_.begin() + i);
+    // The pointer stays where it was, on nothing the ring knows any more.
+    if (i == current) following_ = false;
     if (i <= current) --current;
     return;
   }

@@ -8,7 +8,9 @@ class Sprite;
 
 // A scene's ordered list of clickable places for keyboard and switch users:
 // stepping moves the pointer to the next place, activating clicks it, and
-// with one-switch use the ring steps by itself every few seconds.
+// with one-switch use the ring steps by itself every few seconds. The pointer
+// stays on a place that moves (a wagon on a turning wheel, a swimming fish)
+// until the user takes it away with the mouse.
 class TargetRing {
  public:
   // Automatic steps are timed on clock.
@@ -32,6 +34,9 @@ class TargetRing {
   void Remove(const Sprite* target);
   // Steps when the automatic interval has passed.
   void Tick();
+  // Moves the pointer along with the current target, while it is still where
+  // the ring put it.
+  void Follow();
   // Automatic stepping starts over: the pointer goes to the first target,
   // which keeps it a full interval. Nothing without automatic stepping.
   void RestartScan();
@@ -42,10 +47,15 @@ class TargetRing {
 
  private:
   bool HasCurrent() const { return current >= 0 && current < Count(); }
+  // Where the pointer goes on target: its centre, or its top or bottom edge.
+  void AimAt(const Sprite& target, int& px, int& py) const;
 
   std::vector<Sprite*> targets_;
   int stepIntervalMs_ = 0;
   uint32_t nextStepAt_ = 0;
   Clock& clock_;
   MainWindow* window_ = nullptr;
+  // Where the ring last put the pointer, while it follows the current target.
+  bool following_ = false;
+  int placedX_ = 0, placedY_ = 0;
 };

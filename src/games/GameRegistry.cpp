@@ -3,6 +3,8 @@
 #include "games/Cans.h"
 #include "games/GhostHouse.h"
 #include "games/Treasure.h"
+#include "games/ParisWheel.h"
+#include "games/ThePond.h"
 
 // One row per game that exists; a game joins the program here.
 const std::vector<GameEntry>& TrainingGames() {
@@ -14,6 +16,8 @@ const std::vector<GameEntry>& TrainingGames() {
        {0, 9},
        L"treasurechest"},
       {Scene::GhostHouse, L"ghosthouse", [] { return std::make_unique<CGhostHouse>(); }, {0, 9}},
+      {Scene::ParisWheel, L"pariswheel", [] { return std::make_unique<CParisWheel>(); }, {0, 8}},
+      {Scene::ThePond, L"thepond", [] { return std::make_unique<CThePond>(); }, {0, 11}},
   };
   return games;
 }

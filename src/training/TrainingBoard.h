@@ -12,7 +12,8 @@ struct Options;
 class Sprite;
 
 // Where the sequences of a trial come from: data\pos\<game>\<layout>\<file>,
-// and how many places its layout has.
+// and how many places its layout has. A table without a folder has no file:
+// each trial's places are then drawn at random from all places, none twice.
 struct SequenceTable {
   std::wstring folder;  // ends with a backslash
   std::wstring file;
@@ -33,6 +34,15 @@ struct BoardSetup {
   AudioBackend& audio;  // for the board's own sounds
   const Options& options;
   const std::wstring& speechFolder;  // the trainee's spoken clips: "speech\english\"
+  TrainingLevel level = TrainingLevel::Medium;  // the trainee's, for boards that lay out by it
+};
+
+// The moments of a trial a board may answer on its play field.
+enum class TrialMoment {
+  Started,   // the trainee pressed start
+  Right,     // the whole sequence was clicked back
+  Wrong,     // a wrong click, or the response time ran out
+  Mastered,  // enough right trials: the span rule is applied next, even at the largest span
 };
 
 // A training game as the engine sees it: the board with its items, its
@@ -65,6 +75,9 @@ class TrainingBoard {
 
   // The largest span the board can show.
   virtual int LargestSpan() const = 0;
+  // A board that plays forward only: its runs stay forward whatever the
+  // profile holds, and it has no backward instruction.
+  virtual bool PlaysBackward() const { return true; }
   // The span rule: where span and direction go after enough right trials.
   virtual SpanChange GrowSpan(int span, int direction, TrainingLevel level) const = 0;
 
@@ -103,6 +116,8 @@ class TrainingBoard {
   // While the board plays its entrance the engine waits, takes no input and
   // draws nothing but the board.
   virtual bool Entering() const { return false; }
+  // A moment of the trial of span, for boards whose play field answers to it.
+  virtual void Notice(TrialMoment /*moment*/, int /*span*/) {}
 
   // Every frame, before the engine's step: the board's own animations, on
   // the platform clock's reading nowMs.

@@ -59,7 +59,7 @@ int CTrainingGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee
   CGameBase::Load(back, bitmap, trainee);
   StartRings();
   speechFolder = L"speech\\" + profile->Language() + L"\\";
-  const BoardSetup setup{back, platform.audio, profile->options, speechFolder};
+  const BoardSetup setup{back, platform.audio, profile->options, speechFolder, profile->level};
   board->Load(setup);
   if (profile->options.visual && board->VisualCueSet()) {
     hud.LoadVisualCue(back, profile->Language(), board->VisualCueSet(), true);
@@ -100,7 +100,9 @@ void CTrainingGame::LoadSharedSounds() {
   praiseSpeech.OpenAll(speechFolder + L"rewards\\*.wav");
   // A run that starts backward never turns forward: it needs no forward instruction.
   if (direction == 0) speech[kForward]->Open(speechFolder + speechWord + L"\\instructionf.wav");
-  speech[kBackward]->Open(speechFolder + speechWord + L"\\instructionr.wav");
+  if (board->PlaysBackward()) {
+    speech[kBackward]->Open(speechFolder + speechWord + L"\\instructionr.wav");
+  }
   speech[kYourTurn]->Open(speechFolder + L"state\\yourturn.wav");
   speech[kEncourage]->OpenAll(speechFolder + L"wrong\\*.wav");
   speech[kEncourage]->Shuffle();
@@ -115,7 +117,7 @@ void CTrainingGame::ChooseStart() {
   }
   profile->savedSpan[gameIndex] = start;
   span = static_cast<unsigned>(std::clamp(start, 1, board->LargestSpan()));
-  const int saved = profile->savedDirection[gameIndex] == 1 ? 1 : 0;
+  const int saved = profile->savedDirection[gameIndex] == 1 && board->PlaysBackward() ? 1 : 0;
   direction = board->BeginRun(static_cast<int>(span), saved, profile->level) == 1 ? 1 : 0;
 }
 
@@ -167,6 +169,7 @@ void CTrainingGame::NewTrial() {
 
 std::vector<int> CTrainingGame::DrawPlaces() {
   const SequenceTable table = board->TableFor(static_cast<int>(span));
+  if (table.folder.empty()) return RandomPlaces(static_cast<int>(span), table.places);
   if (sequence.size() != span) {
     sequenceBank.Load(static_cast<int>(span), table.folder, table.file, table.places);
   }
@@ -174,6 +177,19 @@ std::vector<int> CTrainingGame::DrawPlaces() {
   // Without a sequence of this span no trial can be built: back to the menu.
   if (drawn.empty()) nextScene = Scene::Menu;
   return drawn;
+}
+
+std::vector<int> CTrainingGame::RandomPlaces(int count, int places) {
+  std::vector<int> all(static_cast<size_t>(std::max(0, places)));
+  for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+  for (size_t i = all.size(); i > 1; --i) {
+    std::swap(all[i - 1], all[static_cast<size_t>(RandomBelow(static_cast<int>(i)))]);
+  }
+  // More items than places: no trial can be built, and the run goes back to the menu.
+  if (count > places) all.clear();
+  if (all.empty()) nextScene = Scene::Menu;
+  all.resize(std::min(all.size(), static_cast<size_t>(count)));
+  return all;
 }
 
 int CTrainingGame::GameDay() const {
@@ -207,6 +223,7 @@ void CTrainingGame::TrialWrong() {
 }
 
 bool CTrainingGame::GrowSpan() {
+  board->Notice(TrialMoment::Mastered, static_cast<int>(span));
   const SpanChange change = board->GrowSpan(static_cast<int>(span), direction, profile->level);
   span = static_cast<unsigned>(std::clamp(change.span, 1, board->LargestSpan()));
   if (change.direction != direction) {
@@ -267,6 +284,7 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
   trial.clickMs.push_back(Now() - responseStartedAt);
   if (sequence[sequencePos] != itemNumber) {
     hud.MarkCorrect(DueItem());
+    board->Notice(TrialMoment::Wrong, static_cast<int>(span));
     LogTrial(TrialRecord::Result::Wrong);
     TrialWrong();
     wrongSound.Play(0);
@@ -279,6 +297,7 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
   ++sequencePos;
   if (sequencePos == sequence.size()) {
     LogTrial(TrialRecord::Result::Right);
+    board->Notice(TrialMoment::Right, static_cast<int>(span));
     TrialRight();
     phase = kRightTrial;
     phaseDeadline = Now() + kVerdictMs + board->CelebrateTrial();
@@ -298,6 +317,7 @@ void CTrainingGame::StartTrial() {
   startSound.Play(0);
   phaseDeadline = Now() + kIntroduceMs;
   phase = kIntroduce;
+  board->Notice(TrialMoment::Started, static_cast<int>(span));
 }
 
 int CTrainingGame::KeyDown(int key, int) {
@@ -520,6 +540,7 @@ void CTrainingGame::StepResponse() {
 
 void CTrainingGame::TimeOut() {
   hud.MarkCorrect(DueItem());
+  board->Notice(TrialMoment::Wrong, static_cast<int>(span));
   LogTrial(TrialRecord::Result::TimeOut);
   TrialWrong();
   wrongSound.Play(0);
@@ -577,8 +598,10 @@ void CTrainingGame::StepAfterWrong() {
 // --- the scene ---------------------------------------------------------------
 
 SceneId CTrainingGame::Update() {
-  CGameBase::Update();
+  // The board moves first, so the keyboard ring's pointer follows its target
+  // to where it is in this frame.
   board->Update(Now());
+  CGameBase::Update();
   if (!board->Entering()) StepEngine();
   return nextScene;
 }

@@ -126,6 +126,39 @@ TEST_F(TargetRingTest, StepsByItselfEveryIntervalAndStartsOver) {
   EXPECT_EQ(platform.pointer.warps.size(), 4u);
 }
 
+// A keyboard or switch user's pointer rides on a moving target, also aimed at
+// its edge, until the mouse takes it away; a target no longer current, or
+// gone from the ring, takes the pointer nowhere.
+TEST_F(TargetRingTest, ThePointerFollowsAMovingTargetUntilTheMouseTakesIt) {
+  ring.aimTop = true;
+  ring.Select(1, true);
+  targets[1].SetPosition(230.4f, 140);
+  ring.Follow();
+  EXPECT_EQ(LastWarp(), std::make_pair(280, 140));
+  const size_t warps = platform.pointer.warps.size();
+  targets[1].SetPosition(230.9f, 140);  // the same whole pixel: no warp
+  ring.Follow();
+  EXPECT_EQ(platform.pointer.warps.size(), warps);
+  targets[0].SetPosition(0, 300);  // not the current one
+  ring.Follow();
+  EXPECT_EQ(platform.pointer.warps.size(), warps);
+
+  platform.pointer.x = 600, platform.pointer.y = 500;  // the mouse moves it away
+  targets[1].SetPosition(260, 150);
+  ring.Follow();
+  EXPECT_EQ(platform.pointer.warps.size(), warps);
+  EXPECT_EQ(platform.pointer.x, 600);
+  ring.Next();  // a step takes the pointer again
+  targets[2].SetPosition(420, 100);
+  ring.Follow();
+  EXPECT_EQ(LastWarp(), std::make_pair(470, 100));
+
+  ring.Remove(&targets[2]);
+  targets[2].SetPosition(500, 100);
+  ring.Follow();
+  EXPECT_EQ(LastWarp(), std::make_pair(470, 100));
+}
+
 TEST_F(TargetRingTest, IntervalZeroNeverSteps) {
   ring.SetStepInterval(0);
   platform.clock.Advance(60000);

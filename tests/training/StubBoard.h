@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TestFolder.h"
 #include "TestPictures.h"
@@ -12,10 +14,14 @@
 // A game made for the engine's tests, and the proof that a game needs no
 // more than its board and its registry row: eight plain squares in a row,
 // one per place, with no pictures or sounds of their own. Spans grow by one
-// up to eight; it never turns backward by itself.
+// up to eight; it never turns backward by itself. It keeps the moments of
+// the trials it was told of.
 class StubBoard final : public TrainingBoard {
  public:
   static constexpr int kItems = 8;
+  // Without sequence files the engine draws the places.
+  explicit StubBoard(bool withoutTables = false) : withoutTables(withoutTables) {}
+
   static constexpr uint32_t kBetweenItemsMs = 1000, kAfterLastItemMs = 1200;
 
   void Load(const BoardSetup&) override {
@@ -28,7 +34,10 @@ class StubBoard final : public TrainingBoard {
   SpanChange GrowSpan(int span, int direction, TrainingLevel) const override {
     return {std::min(kItems, span + 1), direction, false};
   }
-  SequenceTable TableFor(int) const override { return {L"data\\pos\\stub\\", L"stub.txt", kItems}; }
+  SequenceTable TableFor(int) const override {
+    if (withoutTables) return {L"", L"", kItems};
+    return {L"data\\pos\\stub\\", L"stub.txt", kItems};
+  }
   // Item n stands at place n.
   std::vector<int> LayOutTrial(const std::vector<int>& places,
                                std::vector<Sprite*>& targets) override {
@@ -50,6 +59,7 @@ class StubBoard final : public TrainingBoard {
   const Sprite* Item(int item) const override {
     return item >= 0 && item < kItems ? &items[item] : nullptr;
   }
+  void Notice(TrialMoment moment, int span) override { moments.emplace_back(moment, span); }
   void DrawBoard() const override {}
 
   // What a board may add, for the engine's tests of it: the digit keys 1 to 8
@@ -67,14 +77,22 @@ class StubBoard final : public TrainingBoard {
   uint32_t celebrationMs = 0;
   const bool* entering = nullptr;
   int responsesStarted = 0, afterWrongs = 0;
+  std::vector<std::pair<TrialMoment, int>> moments;
 
  private:
   std::array<Sprite, kItems> items;
+  const bool withoutTables;
 };
 
 // The stub plays in the first game's place of the profile and the statistics.
 inline const GameEntry& StubGame() {
   static const GameEntry entry{1, L"stub", [] { return std::make_unique<StubBoard>(); }, {0}};
+  return entry;
+}
+
+// The stub drawing its places at random, with no tables.
+inline const GameEntry& StubGameWithoutTables() {
+  static const GameEntry entry{1, L"stub", [] { return std::make_unique<StubBoard>(true); }, {0}};
   return entry;
 }
 

@@ -47,6 +47,23 @@ class TraineeBot {
     for (int i = 0; i < 45; ++i) Frame();
   }
 
+  // Clicks sprite where it does not lie over due (items that move may
+  // overlap): a click that is wrong whatever the game makes of overlaps.
+  void ClickAwayFrom(const Sprite& sprite, const Sprite& due) {
+    const float left = sprite.useHitBox ? sprite.x + sprite.hitX : sprite.x;
+    const float top = sprite.useHitBox ? sprite.y + sprite.hitY : sprite.y;
+    const float width = sprite.useHitBox ? sprite.hitWidth : sprite.width;
+    const float height = sprite.useHitBox ? sprite.hitHeight : sprite.height;
+    for (int i = 0; i < 25; ++i) {
+      const int x = static_cast<int>(left + width * (0.1f + 0.2f * static_cast<float>(i % 5)));
+      const int y = static_cast<int>(top + height * (0.1f + 0.2f * static_cast<float>(i / 5)));
+      if (due.HitTest(static_cast<float>(x), static_cast<float>(y))) continue;
+      platform_.Click(x, y);
+      break;
+    }
+    for (int i = 0; i < 46; ++i) Frame();
+  }
+
   // Plays the trial waiting in phase 0; returns when the next one waits or the run has left.
   void PlayTrial(Answer answer) {
     RunUntil([&] { return game_.Phase() == CTrainingGame::kWaitForStart; });
@@ -57,7 +74,7 @@ class TraineeBot {
     if (answer == Answer::Right) {
       for (const int item : expected) ClickOn(*game_.Item(item));
     } else if (answer == Answer::Wrong) {
-      ClickOn(*game_.Item(expected.back()));  // spans are at least 2: not the first
+      ClickAwayFrom(*game_.Item(expected.back()), *game_.Item(expected.front()));
     }
     RunUntil([&] {
       return game_.Phase() == CTrainingGame::kWaitForStart ||

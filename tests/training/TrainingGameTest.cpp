@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -243,6 +244,38 @@ TEST_F(TrainingGameTest, NoAnswerForFortySecondsIsAWrongTrial) {
   bot->RunUntil([&] { return game->Phase() == CTrainingGame::kAfterWrong; }, 100);
   EXPECT_EQ(game->Phase(), CTrainingGame::kAfterWrong);
   EXPECT_EQ(game->WrongStreak(), 1);
+}
+
+// A board hears of each start and verdict with the trial's span, and of
+// mastery before its span rule applies (here the third right trial at 3).
+TEST_F(TrainingGameTest, TheBoardIsToldOfEachStartVerdictAndMastery) {
+  auto game = Start();
+  for (const Answer answer :
+       {Answer::Right, Answer::Right, Answer::Right, Answer::Wrong, Answer::TimeOut}) {
+    bot->PlayTrial(answer);
+  }
+  using M = TrialMoment;
+  const std::vector<std::pair<TrialMoment, int>> expected = {
+      {M::Started, 3}, {M::Right, 3},   {M::Started, 3},  {M::Right, 3},
+      {M::Started, 3}, {M::Right, 3},   {M::Mastered, 3}, {M::Started, 4},
+      {M::Wrong, 4},   {M::Started, 4}, {M::Wrong, 4}};
+  EXPECT_EQ(dynamic_cast<const StubBoard&>(game->Board()).moments, expected);
+}
+
+// Without sequence files each trial takes different places at random, and
+// in time every place.
+TEST_F(TrainingGameTest, ABoardWithoutTablesGetsDifferentPlacesAtRandom) {
+  std::array<int, StubBoard::kItems> seen{};
+  for (int run = 0; run < 200; ++run) {
+    profile.savedSpan[kStub] = 5;  // starts at 4
+    auto game = StartGame(StubGameWithoutTables());
+    std::vector<int> places = game->Sequence();
+    ASSERT_EQ(places.size(), 4u);
+    for (const int place : places) ++seen[static_cast<size_t>(place)];
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end()) << "a place twice";
+  }
+  for (const int count : seen) EXPECT_GT(count, 50);
 }
 
 TEST_F(TrainingGameTest, StopOnlyBeforeTheStartAndOnlyAfterYes) {

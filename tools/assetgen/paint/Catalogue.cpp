@@ -11,5 +11,7 @@ PictureList AllPictures() {
   AddNumberTestPictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
+  AddParisWheelPictures(pictures);
+  AddThePondPictures(pictures);
   return pictures;
 }

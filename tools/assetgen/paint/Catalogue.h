@@ -12,5 +12,7 @@ void AddGhostHousePictures(PictureList& pictures);
 void AddNumberTestPictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
+void AddParisWheelPictures(PictureList& pictures);
+void AddThePondPictures(PictureList& pictures);
 
 PictureList AllPictures();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -60,4 +61,10 @@ void PictureList::Add(std::string path, int width, int height, std::function<voi
     return;
   }
   pictures_.push_back({std::move(path), width, height, std::move(draw)});
+}
+
+std::string NumberedPicture(const std::string& stem, int frame) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02d", frame);
+  return stem + digits + ".png";
 }

@@ -5,6 +5,10 @@
 
 #include "Picture.h"
 
+// The file of frame `frame` of an animation: stem + two digits + ".png", so
+// the program's sorted file list keeps the frames in order.
+std::string NumberedPicture(const std::string& stem, int frame);
+
 // The pictures the generator paints, in the order they were added. A picture
 // with a bad path or size is refused with a reason instead of being added, so
 // a slip in a scene file stops the build rather than writing outside the

@@ -34,6 +34,18 @@ std::vector<SoundAsset> SoundCatalogue() {
       {"sfx/intro/menu00.wav", [] { return MenuTune(0); }},
       {"sfx/intro/menu01.wav", [] { return MenuTune(1); }},
       {"sfx/intro/menu02.wav", [] { return MenuTune(2); }},
+      {"sfx/correct.wav", CorrectDing, -2.0},
+      {"sfx/intro/pariswheel.wav", ParisWheelIntro},
+      {"sfx/end/pariswheel.wav", ParisWheelEnd},
+      {"sfx/pariswheel/wheelmusic00.wav", [] { return WheelMusic(0); }, -6.0},
+      {"sfx/pariswheel/wheelmusic01.wav", [] { return WheelMusic(1); }, -6.0},
+      {"sfx/pariswheel/wheelmusic02.wav", [] { return WheelMusic(2); }, -6.0},
+      {"sfx/pariswheel/rewards/fireworks.wav", FireworksReward},
+      {"sfx/thepond/bubbles.wav", BubbleBloops, -3.0},
+      {"sfx/intro/thepond.wav", ThePondIntro},
+      {"sfx/end/thepond.wav", ThePondEnd},
+      {"sfx/thepond/rewards/crab.wav", CrabReward},
+      {"sfx/thepond/rewards/star.wav", StarfishReward},
   };
 }
 

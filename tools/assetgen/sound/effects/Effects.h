@@ -47,3 +47,21 @@ Audio WaveReward();
 
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
+
+// A right item in the games that share it: two bright notes going up.
+Audio CorrectDing();
+
+// The Paris wheel: the arrival fanfare, the closing phrase, three fairground
+// waltzes (0 to 2) that play in turn while the wheel turns, and the fireworks.
+Audio ParisWheelIntro();
+Audio ParisWheelEnd();
+Audio WheelMusic(int variant);
+Audio FireworksReward();
+
+// The pond: bubbles as a fish lights up, the opening and closing tunes, and
+// the two surprises, the crab's dance and the hopping starfish.
+Audio BubbleBloops();
+Audio ThePondIntro();
+Audio ThePondEnd();
+Audio CrabReward();
+Audio StarfishReward();
