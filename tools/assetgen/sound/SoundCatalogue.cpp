@@ -18,7 +18,6 @@ std::vector<SoundAsset> SoundCatalogue() {
       {"sfx/end/cans.wav", CansEnd},
       {"sfx/cans/rewards/cactus.wav", CactusReward},
       {"sfx/cans/rewards/stars.wav", StarsReward},
-      {"sfx/correct.wav", CoinPress, -2.0},
       {"sfx/intro/treasure.wav", TreasureIntro},
       {"sfx/end/treasure.wav", TreasureEnd},
       {"sfx/treasure/rewards/rabbit.wav", TreasureRabbitReward},

@@ -25,9 +25,8 @@ Audio CansEnd();
 Audio CactusReward();
 Audio StarsReward();
 
-// The treasure game: a right coin (also the other keypads' right button),
-// the beach tune, the full chest's fanfare, and the three surprise animals.
-Audio CoinPress();
+// The treasure game: the beach tune, the full chest's fanfare, and the three
+// surprise animals.
 Audio TreasureIntro();
 Audio TreasureEnd();
 Audio TreasureRabbitReward();

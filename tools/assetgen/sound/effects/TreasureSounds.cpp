@@ -26,15 +26,6 @@ Audio Finish(const Score& score, double seconds, double fade, double room = 0.7,
 
 }  // namespace
 
-// A right coin: a bright little gold "ding" with a shimmer an octave up.
-Audio CoinPress() {
-  const Struck gold({{1.0, 1.0, 0.6}, {2.0, 0.45, 0.35}, {3.01, 0.18, 0.2}, {4.2, 0.06, 0.1}});
-  Score score(60.0);  // beats are seconds
-  score.Note(gold, "B5", 0.0, 0.3, 0.7);
-  score.Note(gold, "E6", 0.05, 0.3, 0.45, 0.2);
-  return Finish(score, 0.45, 0.15, 0.5, 0.3);
-}
-
 // On the beach: a swaying sea-shanty tune in 6/8 on marimba over a plucked
 // bass, ending on a chord with a bell on top.
 Audio TreasureIntro() {
