@@ -1,11 +1,13 @@
 #include "training/GameRegistry.h"
 
 #include "games/Cans.h"
+#include "games/Space.h"
 
 // One row per game that exists; a game joins the program here.
 const std::vector<GameEntry>& TrainingGames() {
   static const std::vector<GameEntry> games = {
       {Scene::Cans, L"cans", [] { return std::make_unique<CCans>(); }, {0, 6, 9}},
+      {Scene::Space, L"space", [] { return std::make_unique<CSpace>(); }, {0, 11}},
   };
   return games;
 }

@@ -32,6 +32,7 @@ struct BoardSetup {
   cairo_t* back;        // where the board draws
   AudioBackend& audio;  // for the board's own sounds
   const Options& options;
+  TrainingLevel level = TrainingLevel::Medium;  // boards that lay out less at the easiest level
 };
 
 // A training game as the engine sees it: the board with its items, its
@@ -54,11 +55,16 @@ class TrainingBoard {
   virtual std::wstring LoadSurprise(Sprite& /*surprise*/, const BoardSetup& /*setup*/) {
     return L"";
   }
+  // How long the surprise plays on after the end sound before the coins go into the bag.
+  virtual uint32_t SurpriseMs() const { return 2000; }
 
   // The largest span the board can show.
   virtual int LargestSpan() const = 0;
   // The span rule: where span and direction go after enough right trials.
   virtual SpanChange GrowSpan(int span, int direction, TrainingLevel level) const = 0;
+  // Whether the game ever runs backward. One that does not has no backward
+  // instruction and runs forward whatever a profile says.
+  virtual bool RunsBackward() const { return true; }
 
   // The table a trial of span draws its places from.
   virtual SequenceTable TableFor(int span) const = 0;
@@ -75,6 +81,9 @@ class TrainingBoard {
   virtual int ItemAt(float x, float y) const = 0;
   // The trainee clicked item, and it was the one due.
   virtual void ConfirmItem(int item) = 0;
+  // Whether a right item leaves the board, and with it the keyboard ring;
+  // items that stay can still be stepped to (and clicked, wrongly).
+  virtual bool RightItemsLeave() const { return true; }
   // The sprite of an item; nullptr for a number the board does not have.
   virtual const Sprite* Item(int item) const = 0;
 

@@ -19,7 +19,6 @@ constexpr uint32_t kVerdictMs = 2000;
 constexpr uint32_t kAfterPraiseMs = 500;
 constexpr uint32_t kAfterCoinMs = 1000;
 constexpr uint32_t kAfterEndSoundMs = 1000;
-constexpr uint32_t kSurpriseMs = 2000;
 constexpr uint32_t kAfterEncouragementMs = 2000;
 constexpr uint32_t kBagShownMs = 2000;
 constexpr int kStatisticsDays = 25;
@@ -57,7 +56,7 @@ CTrainingGame::~CTrainingGame() {
 int CTrainingGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   StartRings();
-  const BoardSetup setup{back, platform.audio, profile->options};
+  const BoardSetup setup{back, platform.audio, profile->options, profile->level};
   board->Load(setup);
   ChooseEnding(setup);
   LoadSharedSounds();
@@ -94,7 +93,7 @@ void CTrainingGame::LoadSharedSounds() {
   wrongSound.Open(L"sfx\\wrong.wav");
   praiseSpeech.OpenAll(speechFolder + L"rewards\\*.wav");
   speech[kForward]->Open(speechFolder + folder + L"\\instructionf.wav");
-  speech[kBackward]->Open(speechFolder + folder + L"\\instructionr.wav");
+  if (board->RunsBackward()) speech[kBackward]->Open(speechFolder + folder + L"\\instructionr.wav");
   speech[kYourTurn]->Open(speechFolder + L"state\\yourturn.wav");
   speech[kEncourage]->OpenAll(speechFolder + L"wrong\\*.wav");
   speech[kEncourage]->Shuffle();
@@ -110,7 +109,7 @@ void CTrainingGame::StartRun() {
   }
   profile->savedSpan[gameIndex] = start;
   span = static_cast<unsigned>(std::clamp(start, 1, board->LargestSpan()));
-  direction = profile->savedDirection[gameIndex] == 1 ? 1 : 0;
+  direction = profile->savedDirection[gameIndex] == 1 && board->RunsBackward() ? 1 : 0;
   roundCount = profile->roundsPerGame;
   rightsToAdvance = profile->level == TrainingLevel::Hard ? 2 : 3;
   hud.Load(backGraphics, profile->options, direction);
@@ -134,7 +133,7 @@ bool CTrainingGame::BeginTrial() {
     if (surpriseReward) {
       hud.helpButton.visible = false;
       hud.surpriseSprite.StartAnimation({.hideAtEnd = true});
-      phaseDeadline += kSurpriseMs;
+      phaseDeadline += board->SurpriseMs();
     }
     return false;
   }
@@ -277,7 +276,7 @@ bool CTrainingGame::JudgeItem(int itemNumber) {
 
 void CTrainingGame::ConfirmItem(int itemNumber) {
   board->ConfirmItem(itemNumber);
-  targetRing.Remove(board->Item(itemNumber));
+  if (board->RightItemsLeave()) targetRing.Remove(board->Item(itemNumber));
 }
 
 void CTrainingGame::StartTrial() {

@@ -12,10 +12,18 @@
 // A game made for the engine's tests, and the proof that a game needs no
 // more than its board and its registry row: eight plain squares in a row,
 // one per place, with no pictures or sounds of their own. Spans grow by one
-// up to eight; it never turns backward by itself.
+// up to eight; it never turns backward by itself. Its rules can take the
+// other choices a game has.
+struct StubRules {
+  bool runsBackward = true;
+  bool rightItemsLeave = true;
+};
+
 class StubBoard final : public TrainingBoard {
  public:
   static constexpr int kItems = 8;
+
+  explicit StubBoard(StubRules rules = {}) : rules_(rules) {}
   static constexpr uint32_t kBetweenItemsMs = 1000, kAfterLastItemMs = 1200;
 
   void Load(const BoardSetup&) override {
@@ -28,6 +36,8 @@ class StubBoard final : public TrainingBoard {
   SpanChange GrowSpan(int span, int direction, TrainingLevel) const override {
     return {std::min(kItems, span + 1), direction, false};
   }
+  bool RunsBackward() const override { return rules_.runsBackward; }
+  bool RightItemsLeave() const override { return rules_.rightItemsLeave; }
   SequenceTable TableFor(int) const override { return {L"data\\pos\\stub\\", L"stub.txt", kItems}; }
   // Item n stands at place n.
   std::vector<int> LayOutTrial(const std::vector<int>& places,
@@ -46,7 +56,7 @@ class StubBoard final : public TrainingBoard {
     }
     return -1;
   }
-  void ConfirmItem(int item) override { items[item].visible = false; }
+  void ConfirmItem(int item) override { items[item].visible = !rules_.rightItemsLeave; }
   const Sprite* Item(int item) const override {
     return item >= 0 && item < kItems ? &items[item] : nullptr;
   }
@@ -54,12 +64,18 @@ class StubBoard final : public TrainingBoard {
 
  private:
   std::array<Sprite, kItems> items;
+  StubRules rules_;
 };
 
 // The stub plays in the first game's place of the profile and the statistics.
 inline const GameEntry& StubGame() {
   static const GameEntry entry{1, L"stub", [] { return std::make_unique<StubBoard>(); }, {0}};
   return entry;
+}
+
+// The stub with other rules, in the same place.
+inline GameEntry StubGameWith(StubRules rules) {
+  return {1, L"stub", [rules] { return std::make_unique<StubBoard>(rules); }, {0}};
 }
 
 // The stub's sequence tables, a few blocks per span, and the start button,

@@ -237,6 +237,42 @@ TEST_F(TrainingGameTest, ClicksCloserThan400MsAreIgnored) {
   EXPECT_EQ(game->Phase(), CTrainingGame::kAfterWrong);
 }
 
+// A game that never runs backward opens no backward instruction and runs
+// forward even when a hand-edited profile says backward.
+TEST_F(TrainingGameTest, AGameThatNeverRunsBackwardRunsForward) {
+  folder.Write("speech/english/stub/instructionr.wav");
+  profile.savedDirection[kStub] = 1;
+  EXPECT_EQ(Start()->Direction(), 1);
+  const auto opened = [&] {
+    const auto paths = platform.audio.PathsOf(RecordingAudio::Op::Open);
+    return std::count(paths.begin(), paths.end(), L"speech\\english\\stub\\instructionr.wav");
+  };
+  EXPECT_EQ(opened(), 1);
+  auto forward = StartGame(StubGameWith({.runsBackward = false}));
+  EXPECT_EQ(forward->Direction(), 0);
+  EXPECT_EQ(opened(), 1) << "no second opening";
+}
+
+// Right items leave the keyboard ring with the board, or stay in it with
+// the board: a switch user can step to them (and click them, wrongly).
+TEST_F(TrainingGameTest, RightItemsLeaveTheRingOnlyWhenTheyLeaveTheBoard) {
+  for (const bool leave : {true, false}) {
+    auto game = StartGame(StubGameWith({.rightItemsLeave = leave}));
+    platform.PressKey(Key::Return);
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kRespond; });
+    const Sprite& first = *game->Item(game->Sequence()[0]);
+    bot->ClickOn(first);
+    bool reached = false;
+    for (size_t step = 0; step < game->Sequence().size(); ++step) {
+      platform.PressKey(Key::Space);
+      bot->Frame();
+      const auto [x, y] = platform.pointer.warps.back();
+      reached = reached || first.HitTest(static_cast<float>(x), static_cast<float>(y));
+    }
+    EXPECT_EQ(reached, !leave) << (leave ? "items leave" : "items stay");
+  }
+}
+
 TEST_F(TrainingGameTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {
   std::filesystem::remove_all("data/pos");
   auto game = Start();

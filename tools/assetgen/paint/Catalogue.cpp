@@ -6,6 +6,7 @@ PictureList AllPictures() {
   AddLoginPictures(pictures);
   AddNewProfilePictures(pictures);
   AddCansPictures(pictures);
+  AddSpacePictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
   return pictures;

@@ -7,6 +7,7 @@ void AddSplashPictures(PictureList& pictures);
 void AddLoginPictures(PictureList& pictures);
 void AddNewProfilePictures(PictureList& pictures);
 void AddCansPictures(PictureList& pictures);
+void AddSpacePictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 

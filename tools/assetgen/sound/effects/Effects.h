@@ -25,5 +25,13 @@ Audio CansEnd();
 Audio CactusReward();
 Audio StarsReward();
 
+// A right item that stays in its place: a light bell "ding-ding".
+Audio CorrectDing();
+// The space game: a saucer's wobbling swoop as it lights up, the opening and
+// closing tunes, and the surprises, 0 landing, 1 looping, 2 going up.
+Audio UfoHum();
+Audio SpaceIntro();
+Audio SpaceEnd();
+Audio SpaceReward(int kind);
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
