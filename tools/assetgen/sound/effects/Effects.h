@@ -33,5 +33,9 @@ Audio UfoHum();
 Audio SpaceIntro();
 Audio SpaceEnd();
 Audio SpaceReward(int kind);
+// Instruments the program makes itself (the others are recordings): each
+// a short phrase that shows what it sounds like.
+enum class InstrumentKind { Marimba, Bells, Harp, Trumpet, Flute };
+Audio InstrumentSound(InstrumentKind kind);
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
