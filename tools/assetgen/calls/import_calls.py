@@ -8,7 +8,7 @@ into a temporary folder, and the named file cut to its part, turned into a
 16-bit mono WAV at 44.1 kHz (the rate the program's mixer opens at), with
 silence trimmed off both ends, short fades, and its peak levelled to -3 dB
 so no call is much louder than another. Run it again after adding a line;
-it writes every sound of the table.
+it writes every sound of the table, the same bytes each time (sox -R).
 
 Usage: import_calls.py [--debs folder]
 """
@@ -57,10 +57,10 @@ def convert(source, target, start, length, work):
     trim = ["trim", str(start)] + ([str(length)] if length > 0 else [])
     # Cut and trimmed first: the fades need to know the length.
     cut = pathlib.Path(work) / "cut.wav"
-    subprocess.run(["sox", str(source), "-r", "44100", "-c", "1", "-b", "16", str(cut)] + trim +
+    subprocess.run(["sox", "-R", str(source), "-r", "44100", "-c", "1", "-b", "16", str(cut)] + trim +
                    ["gain", "-6", "highpass", "40", "silence", "1", "0.01", "-50d", "reverse",
                     "silence", "1", "0.01", "-50d", "reverse"], check=True)
-    subprocess.run(["sox", str(cut), str(target), "fade", "t", "0.01", "-0", "0.06", "norm", "-3"],
+    subprocess.run(["sox", "-R", str(cut), str(target), "fade", "t", "0.01", "-0", "0.06", "norm", "-3"],
                    check=True)
     cut.unlink()
 
