@@ -14,7 +14,7 @@ class Sprite;
 // Where the sequences of a trial come from: data\pos\<game>\<layout>\<file>,
 // and how many places its layout has.
 struct SequenceTable {
-  std::wstring folder;  // ends with a backslash
+  std::wstring folder;  // ends with a backslash; empty when the board draws its own places
   std::wstring file;
   int places = 0;
 };
@@ -68,6 +68,8 @@ class TrainingBoard {
 
   // The table a trial of span draws its places from.
   virtual SequenceTable TableFor(int span) const = 0;
+  // The places of a trial of span, for a board without a table.
+  virtual std::vector<int> DrawPlaces(int /*span*/) { return {}; }
   // Lays out a new trial: places holds the place of each item of the
   // sequence, in order. Returns the item numbers in the order they will be
   // shown, and fills targets with the shown items in the order keyboard and
@@ -77,6 +79,10 @@ class TrainingBoard {
   // Shows item of the demonstration; returns the milliseconds until the next
   // item, or after the last one until the trainee's turn.
   virtual uint32_t ShowItem(int item, bool last) = 0;
+  // The trainee's turn begins: returns the items to click, in order. Most
+  // boards ask for the whole sequence as shown (reversed when backward); a
+  // board may instead ask one question about it, and shows the question.
+  virtual std::vector<int> Ask(const std::vector<int>& shown) { return shown; }
   // The shown item at (x, y), or -1.
   virtual int ItemAt(float x, float y) const = 0;
   // The trainee clicked item, and it was the one due.

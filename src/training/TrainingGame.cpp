@@ -155,10 +155,15 @@ void CTrainingGame::NewTrial() {
 
 std::vector<int> CTrainingGame::DrawPlaces() {
   const SequenceTable table = board->TableFor(static_cast<int>(span));
-  if (sequence.size() != span) {
-    sequenceBank.Load(static_cast<int>(span), table.folder, table.file, table.places);
+  std::vector<int> drawn;
+  if (table.folder.empty()) {
+    drawn = board->DrawPlaces(static_cast<int>(span));
+  } else {
+    if (sequence.size() != span) {
+      sequenceBank.Load(static_cast<int>(span), table.folder, table.file, table.places);
+    }
+    drawn = sequenceBank.Draw(static_cast<int>(span));
   }
-  std::vector<int> drawn = sequenceBank.Draw(static_cast<int>(span));
   // Without a sequence of this span no trial can be built: back to the menu.
   if (drawn.empty()) nextScene = Scene::Menu;
   return drawn;
@@ -465,6 +470,7 @@ void CTrainingGame::LogTrial(TrialRecord::Result result) {
 void CTrainingGame::StartResponse() {
   const uint32_t now = Now();
   if (direction == 1) std::reverse(sequence.begin(), sequence.end());
+  sequence = board->Ask(sequence);
   StartHelp(now + static_cast<uint32_t>(speech[kYourTurn]->Length(0)));
   responseDeadline = now + kResponseMs;
   responseStartedAt = now;

@@ -17,6 +17,8 @@
 struct StubRules {
   bool runsBackward = true;
   bool rightItemsLeave = true;
+  int asks = -1;           // asks for the whole sequence, or only for its item at this place
+  bool ownPlaces = false;  // draws its places itself (the first span places, backwards)
 };
 
 class StubBoard final : public TrainingBoard {
@@ -38,7 +40,19 @@ class StubBoard final : public TrainingBoard {
   }
   bool RunsBackward() const override { return rules_.runsBackward; }
   bool RightItemsLeave() const override { return rules_.rightItemsLeave; }
-  SequenceTable TableFor(int) const override { return {L"data\\pos\\stub\\", L"stub.txt", kItems}; }
+  SequenceTable TableFor(int) const override {
+    if (rules_.ownPlaces) return {L"", L"", kItems};
+    return {L"data\\pos\\stub\\", L"stub.txt", kItems};
+  }
+  std::vector<int> DrawPlaces(int span) override {
+    std::vector<int> places;
+    for (int place = span - 1; place >= 0; --place) places.push_back(place);
+    return places;
+  }
+  std::vector<int> Ask(const std::vector<int>& shown) override {
+    if (rules_.asks < 0) return shown;
+    return {shown[static_cast<size_t>(rules_.asks)]};
+  }
   // Item n stands at place n.
   std::vector<int> LayOutTrial(const std::vector<int>& places,
                                std::vector<Sprite*>& targets) override {

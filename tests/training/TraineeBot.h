@@ -57,7 +57,7 @@ class TraineeBot {
     if (answer == Answer::Right) {
       for (const int item : expected) ClickOn(*game_.Item(item));
     } else if (answer == Answer::Wrong) {
-      ClickOn(*game_.Item(expected.back()));  // spans are at least 2: not the first
+      ClickOn(*game_.Item(NotDue(expected)));
     }
     RunUntil([&] {
       return game_.Phase() == CTrainingGame::kWaitForStart ||
@@ -76,6 +76,16 @@ class TraineeBot {
   }
 
   SceneId Last() const { return last_; }
+
+  // An item on show that is not the first due: the last one due when more
+  // than one is (spans are at least 2), else any other shown item.
+  int NotDue(const std::vector<int>& expected) const {
+    if (expected.size() >= 2) return expected.back();
+    for (int item = 0; game_.Item(item); ++item) {
+      if (item != expected.front() && game_.Item(item)->visible) return item;
+    }
+    return expected.front();
+  }
 
   // Gives the game verdicts, R right and W wrong, one per letter; the span
   // after each, negative while backward.

@@ -273,6 +273,47 @@ TEST_F(TrainingGameTest, RightItemsLeaveTheRingOnlyWhenTheyLeaveTheBoard) {
   }
 }
 
+// A board may ask one question about the sequence instead of all of it: one
+// click on the item asked for is a right trial, any other a wrong one.
+TEST_F(TrainingGameTest, AQuestionAboutTheSequenceIsJudgedByOneClick) {
+  auto game = StartGame(StubGameWith({.asks = 1}));
+  const auto respond = [&] {
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kWaitForStart; });
+    platform.PressKey(Key::Return);
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kRespond; });
+  };
+  const std::vector<int> shown = game->Sequence();
+  respond();
+  EXPECT_EQ(game->Sequence(), std::vector<int>{shown[1]});
+  bot->ClickOn(*game->Item(shown[1]));
+  EXPECT_EQ(game->RightStreak(), 1) << "one click was the whole answer";
+  EXPECT_EQ(game->Coins(), 0);
+
+  bot->RunUntil([&] { return game->Phase() == CTrainingGame::kWaitForStart; });
+  const std::vector<int> next = game->Sequence();
+  respond();
+  bot->ClickOn(*game->Item(next[0]));
+  EXPECT_EQ(game->Phase(), CTrainingGame::kAfterWrong);
+  EXPECT_EQ(game->WrongStreak(), 1);
+
+  std::ifstream file("data/profiles/Kim.csv", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << "the header and two trials";
+  EXPECT_NE(lines[1].find(",right,"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(",wrong,"), std::string::npos) << lines[2];
+}
+
+// A board without sequence tables draws a trial's places itself.
+TEST_F(TrainingGameTest, ABoardWithoutTablesDrawsItsOwnPlaces) {
+  std::filesystem::remove_all("data/pos");
+  auto game = StartGame(StubGameWith({.ownPlaces = true}));
+  EXPECT_EQ(game->Sequence(), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(bot->PlayRun({Answer::Right}), Scene::Menu);
+  EXPECT_EQ(game->Coins(), 0);
+  EXPECT_GT(profile.coinBalance, 0);
+}
+
 TEST_F(TrainingGameTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {
   std::filesystem::remove_all("data/pos");
   auto game = Start();

@@ -7,6 +7,7 @@ PictureList AllPictures() {
   AddNewProfilePictures(pictures);
   AddCansPictures(pictures);
   AddSpacePictures(pictures);
+  AddCirclePictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
   return pictures;

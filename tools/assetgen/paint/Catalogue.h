@@ -8,6 +8,7 @@ void AddLoginPictures(PictureList& pictures);
 void AddNewProfilePictures(PictureList& pictures);
 void AddCansPictures(PictureList& pictures);
 void AddSpacePictures(PictureList& pictures);
+void AddCirclePictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 

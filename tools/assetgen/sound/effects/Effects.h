@@ -37,5 +37,10 @@ Audio SpaceReward(int kind);
 // a short phrase that shows what it sounds like.
 enum class InstrumentKind { Marimba, Bells, Harp, Trumpet, Flute };
 Audio InstrumentSound(InstrumentKind kind);
+// The circle game: its opening waltz and closing run, and the snake
+// surprise's hiss (the bird and the cat surprises are recordings).
+Audio CircleIntro();
+Audio CircleEnd();
+Audio SnakeHiss();
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
