@@ -103,6 +103,31 @@ TEST_F(TheCircleTest, TheLampsCallInTurnThenOneAnimalIsAskedFor) {
   EXPECT_EQ(after.back().first, CallOf(board.AnimalOf(question))) << "a right lamp calls again";
 }
 
+// Keyboard and switch users step round every lamp clockwise from the top,
+// whichever lamps lit up, trial after trial.
+TEST_F(TheCircleTest, KeyboardUsersStepRoundAllEightLamps) {
+  profile.level = TrainingLevel::Medium;
+  auto game = Start();
+  const auto stepRound = [&] {
+    std::vector<int> order;
+    for (int step = 0; step <= CTheCircle::kLamps; ++step) {
+      platform.PressKey(Key::Space);
+      bot->Frame();
+      const auto [x, y] = platform.pointer.warps.back();
+      order.push_back(game->Board().ItemAt(static_cast<float>(x), static_cast<float>(y)));
+    }
+    return order;
+  };
+  const std::vector<int> round = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+  for (int trial = 0; trial < 2; ++trial) {
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kWaitForStart; });
+    platform.PressKey(Key::Return);
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kRespond; });
+    EXPECT_EQ(stepRound(), round) << "trial " << trial + 1;
+    bot->ClickOn(*game->Item(Board(*game).Question()));
+  }
+}
+
 // Trials as the game lays them out: span lamps in clockwise order, eight
 // different animals of the ten under the lamps, and the question an inner
 // lamp at least as often as the first or the last.
