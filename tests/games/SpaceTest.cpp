@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -176,6 +177,27 @@ TEST_F(SpaceTest, SaucersLightInTimeAndStayOutAfterARightClick) {
   EXPECT_NE(std::find(ring.begin(), ring.end(), sequence[0]), ring.end());
   bot->ClickOn(*space->Item(sequence[0]));
   EXPECT_EQ(space->Phase(), CTrainingGame::kAfterWrong);
+}
+
+// A run that a surprise closes waits the end sound, one second and three
+// more (one more than other games) before the coins go into the bag.
+TEST_F(SpaceTest, ASurpriseAddsThreeSecondsToTheEnd) {
+  for (const char* kind : {"normal", "upsidedown", "goingup"}) {
+    const std::string sound = std::string("sfx/space/rewards/") + kind + ".wav";
+    folder.Write(sound);
+    platform.audio.lengths[L"sfx\\space\\rewards\\" + std::wstring(kind, kind + std::strlen(kind)) +
+                           L".wav"] = 1500;
+  }
+  profile.gameDays[Scene::Space] = 7;  // the second week: a surprise three times in four
+  profile.roundsPerGame = 1;
+  std::unique_ptr<CTrainingGame> space;
+  for (int start = 0; start < 50 && !(space && space->SurpriseReward()); ++start) space = Start();
+  ASSERT_TRUE(space->SurpriseReward());
+  bot->PlayTrial(Answer::Wrong);
+  ASSERT_EQ(space->Phase(), CTrainingGame::kIntoTheBag);
+  const uint64_t ended = platform.clock.now;
+  bot->RunUntil([&] { return space->Phase() == CTrainingGame::kLeave; });
+  EXPECT_NEAR(static_cast<double>(platform.clock.now - ended), 1500 + 1000 + 3000, 20);
 }
 
 // Whole runs through the real scene: right, wrong and time-out trials, the
