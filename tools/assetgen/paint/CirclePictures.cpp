@@ -114,6 +114,7 @@ void Stage(cairo_t* cr) {
   FillOutlined(cr, Lighter(palette::kLeaf, 0.1));
   // The path the lamps stand on.
   cairo_arc(cr, c, c, 178, 0, 2 * kPi);
+  cairo_new_sub_path(cr);
   cairo_arc_negative(cr, c, c, 122, 2 * kPi, 0);
   FillOutlined(cr, Rgb(0xF2D59B));
   for (int i = 0; i < 48; ++i) {
