@@ -5,6 +5,8 @@
 #include "games/Treasure.h"
 #include "games/ParisWheel.h"
 #include "games/ThePond.h"
+#include "games/Space.h"
+#include "games/TheCircle.h"
 
 // One row per game that exists; a game joins the program here.
 const std::vector<GameEntry>& TrainingGames() {
@@ -18,6 +20,8 @@ const std::vector<GameEntry>& TrainingGames() {
       {Scene::GhostHouse, L"ghosthouse", [] { return std::make_unique<CGhostHouse>(); }, {0, 9}},
       {Scene::ParisWheel, L"pariswheel", [] { return std::make_unique<CParisWheel>(); }, {0, 8}},
       {Scene::ThePond, L"thepond", [] { return std::make_unique<CThePond>(); }, {0, 11}},
+      {Scene::TheCircle, L"thecircle", [] { return std::make_unique<CTheCircle>(); }, {0}},
+      {Scene::Space, L"space", [] { return std::make_unique<CSpace>(); }, {0, 11}},
   };
   return games;
 }

@@ -88,9 +88,10 @@ std::vector<int> CGhostHouse::LayOutTrial(const std::vector<int>& places,
   return numbers;
 }
 
-void CGhostHouse::StartResponse() {
+std::vector<int> CGhostHouse::Ask(const std::vector<int>& shown) {
   background.SetFrameIndex(1);
   answering = true;
+  return shown;
 }
 
 void CGhostHouse::ConfirmItem(int item) {

@@ -26,7 +26,8 @@ class CGhostHouse final : public SpokenNumberBoard {
   std::vector<int> LayOutTrial(const std::vector<int>& places,
                                std::vector<Sprite*>& targets) override;
   void ConfirmItem(int item) override;
-  void StartResponse() override;
+  // The trainee answers the whole sequence.
+  std::vector<int> Ask(const std::vector<int>& shown) override;
   uint32_t CelebrateTrial() override;
   bool Entering() const override { return entering; }
   void Update(uint32_t nowMs) override;

@@ -52,11 +52,12 @@ std::vector<int> CTreasure::LayOutTrial(const std::vector<int>& places,
   return LayOutKeypad(places, targets);
 }
 
-void CTreasure::StartResponse() {
+std::vector<int> CTreasure::Ask(const std::vector<int>& shown) {
   // The lid opens once and stays open.
   chest.SetFrameIndex(0);
   chest.StartAnimation({});
   answering = true;
+  return shown;
 }
 
 void CTreasure::ConfirmItem(int item) {

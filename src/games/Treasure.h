@@ -22,7 +22,8 @@ class CTreasure final : public SpokenNumberBoard {
   void ConfirmItem(int item) override;
   // A pressed coin stays in the chest and can be pressed again.
   bool KeepsConfirmedItems() const override { return true; }
-  void StartResponse() override;
+  // The trainee answers the whole sequence.
+  std::vector<int> Ask(const std::vector<int>& shown) override;
   uint32_t CelebrateTrial() override;
   void AfterWrong() override;
   void Update(uint32_t nowMs) override;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 int Random15() {
   return std::rand() & 0x7FFF;
@@ -22,4 +23,15 @@ int RandomBelow(int count) {
     span *= 32768;
   }
   return static_cast<int>(value % static_cast<uint64_t>(count));
+}
+
+std::vector<int> RandomDistinct(int count, int below) {
+  if (count < 0 || count > below) return {};
+  std::vector<int> all(static_cast<size_t>(below));
+  for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+  for (size_t i = all.size(); i > 1; --i) {
+    std::swap(all[i - 1], all[static_cast<size_t>(RandomBelow(static_cast<int>(i)))]);
+  }
+  all.resize(static_cast<size_t>(count));
+  return all;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/TrainingLevel.h"
+#include "platform/Random.h"
 
 class AudioBackend;
 struct Options;
@@ -65,6 +66,8 @@ class TrainingBoard {
   virtual std::wstring LoadSurprise(Sprite& /*surprise*/, const BoardSetup& /*setup*/) {
     return L"";
   }
+  // How long the surprise plays on after the end sound before the coins go into the bag.
+  virtual uint32_t SurpriseMs() const { return 2000; }
 
   // The run starts at span: a board whose layout or direction follow the
   // trainee's level sets them here. Returns the direction the run starts in,
@@ -83,6 +86,9 @@ class TrainingBoard {
 
   // The table a trial of span draws its places from.
   virtual SequenceTable TableFor(int span) const = 0;
+  // The places of a trial of span for a board whose table has no folder: by
+  // default span of the table's places at random, none twice.
+  virtual std::vector<int> DrawPlaces(int span, int places) { return RandomDistinct(span, places); }
   // Lays out a new trial: places holds the place of each item of the
   // sequence, in order. Returns the item numbers in the order they will be
   // shown, and fills targets with the shown items in the order keyboard and
@@ -92,6 +98,10 @@ class TrainingBoard {
   // Shows item of the demonstration; returns the milliseconds until the next
   // item, or after the last one until the trainee's turn.
   virtual uint32_t ShowItem(int item, bool last) = 0;
+  // The trainee's turn begins: returns the items to click, in order. Most
+  // boards ask for the whole sequence as shown (reversed when backward); a
+  // board may instead ask one question about it, and shows the question.
+  virtual std::vector<int> Ask(const std::vector<int>& shown) { return shown; }
   // The shown item at (x, y), or -1.
   virtual int ItemAt(float x, float y) const = 0;
   // The trainee clicked item, and it was the one due.
@@ -100,14 +110,13 @@ class TrainingBoard {
   virtual const Sprite* Item(int item) const = 0;
   // The item a key presses (a keypad's digits), or -1.
   virtual int ItemForKey(int /*key*/) const { return -1; }
-  // Whether a right item stays to be stepped to and clicked again.
+  // Whether a right item stays on the board and in the keyboard ring, to be
+  // stepped to and clicked again (rightly or wrongly); otherwise it leaves both.
   virtual bool KeepsConfirmedItems() const { return false; }
   // The name of the visual cue pictures that show the demonstration's items
   // (picture n for item n), or nullptr when the board has none.
   virtual const wchar_t* VisualCueSet() const { return nullptr; }
 
-  // The demonstration is over: the trainee's turn begins.
-  virtual void StartResponse() {}
   // The whole sequence was clicked right; returns the milliseconds the
   // board's celebration adds before the praise.
   virtual uint32_t CelebrateTrial() { return 0; }

@@ -19,7 +19,6 @@ constexpr uint32_t kVerdictMs = 2000;
 constexpr uint32_t kAfterPraiseMs = 500;
 constexpr uint32_t kAfterCoinMs = 1000;
 constexpr uint32_t kAfterEndSoundMs = 1000;
-constexpr uint32_t kSurpriseMs = 2000;
 constexpr uint32_t kAfterEncouragementMs = 2000;
 constexpr uint32_t kBagShownMs = 2000;
 constexpr int kStatisticsDays = 25;
@@ -146,7 +145,7 @@ bool CTrainingGame::BeginTrial() {
     if (surpriseReward) {
       hud.helpButton.visible = false;
       hud.surpriseSprite.StartAnimation({.hideAtEnd = true});
-      phaseDeadline += kSurpriseMs;
+      phaseDeadline += board->SurpriseMs();
     }
     return false;
   }
@@ -169,27 +168,18 @@ void CTrainingGame::NewTrial() {
 
 std::vector<int> CTrainingGame::DrawPlaces() {
   const SequenceTable table = board->TableFor(static_cast<int>(span));
-  if (table.folder.empty()) return RandomPlaces(static_cast<int>(span), table.places);
-  if (sequence.size() != span) {
-    sequenceBank.Load(static_cast<int>(span), table.folder, table.file, table.places);
+  std::vector<int> drawn;
+  if (table.folder.empty()) {
+    drawn = board->DrawPlaces(static_cast<int>(span), table.places);
+  } else {
+    if (sequence.size() != span) {
+      sequenceBank.Load(static_cast<int>(span), table.folder, table.file, table.places);
+    }
+    drawn = sequenceBank.Draw(static_cast<int>(span));
   }
-  std::vector<int> drawn = sequenceBank.Draw(static_cast<int>(span));
   // Without a sequence of this span no trial can be built: back to the menu.
   if (drawn.empty()) nextScene = Scene::Menu;
   return drawn;
-}
-
-std::vector<int> CTrainingGame::RandomPlaces(int count, int places) {
-  std::vector<int> all(static_cast<size_t>(std::max(0, places)));
-  for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
-  for (size_t i = all.size(); i > 1; --i) {
-    std::swap(all[i - 1], all[static_cast<size_t>(RandomBelow(static_cast<int>(i)))]);
-  }
-  // More items than places: no trial can be built, and the run goes back to the menu.
-  if (count > places) all.clear();
-  if (all.empty()) nextScene = Scene::Menu;
-  all.resize(std::min(all.size(), static_cast<size_t>(count)));
-  return all;
 }
 
 int CTrainingGame::GameDay() const {
@@ -514,7 +504,7 @@ void CTrainingGame::LogTrial(TrialRecord::Result result) {
 void CTrainingGame::StartResponse() {
   const uint32_t now = Now();
   if (direction == 1) std::reverse(sequence.begin(), sequence.end());
-  board->StartResponse();
+  sequence = board->Ask(sequence);
   // The cue's picture for "your turn" comes before its forward and backward ones.
   if (board->VisualCueSet() && hud.visualCue.FrameCount() >= 3) {
     hud.visualCue.SetFrameIndex(static_cast<unsigned>(hud.visualCue.FrameCount() - 3));

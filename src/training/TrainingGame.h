@@ -105,8 +105,6 @@ class CTrainingGame final : public CGameBase {
   // The trial's sequence of places for the current span, reloading the bank
   // when the span changed; empty when the bank has none (the run then ends).
   std::vector<int> DrawPlaces();
-  // count different places of places at random, for boards without sequence files.
-  std::vector<int> RandomPlaces(int count, int places);
   void StepDemonstration();
   // The end of the demonstration: reverse for backward, your turn, 40 seconds.
   void StartResponse();

@@ -109,14 +109,18 @@ TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
 
 TEST_F(ShippedAssetsTest, EveryGameFindsAllItsFilesInEveryLayout) {
   for (const GameEntry& game : TrainingGames()) {
-    TemporaryProfile kim;
-    Profile& profile = kim.profile;
-    // Late in the plan, so a surprise may close the run.
-    profile.gameDays[game.id] = 12;
-    for (const int saved : game.layoutSpans) {
-      profile.savedSpan[game.id] = saved;
-      EXPECT_EQ(MissingFilesOf(CTrainingGame(services, game), back, profile), "")
-          << ToUtf8(game.word) << ", saved span " << saved;
+    // With the senior pictures too.
+    for (const bool senior : {false, true}) {
+      TemporaryProfile kim;
+      Profile& profile = kim.profile;
+      profile.options.senior = senior;
+      // Late in the plan, so a surprise may close the run.
+      profile.gameDays[game.id] = 12;
+      for (const int saved : game.layoutSpans) {
+        profile.savedSpan[game.id] = saved;
+        EXPECT_EQ(MissingFilesOf(CTrainingGame(services, game), back, profile), "")
+            << ToUtf8(game.word) << ", saved span " << saved << (senior ? ", senior" : "");
+      }
     }
   }
 }

@@ -14,14 +14,21 @@
 // A game made for the engine's tests, and the proof that a game needs no
 // more than its board and its registry row: eight plain squares in a row,
 // one per place, with no pictures or sounds of their own. Spans grow by one
-// up to eight; it never turns backward by itself. It keeps the moments of
-// the trials it was told of.
+// up to eight; it never turns backward by itself. Its rules can take the
+// other choices a game has. It keeps the moments of the trials it was told of.
+struct StubRules {
+  bool playsBackward = true;
+  bool keepsConfirmedItems = false;
+  int asks = -1;                // asks for the whole sequence, or only for its item at this place
+  bool withoutTables = false;   // the places are drawn at random, as a board without tables has them
+  bool ownPlaces = false;       // draws its places itself (the first span places, backwards)
+};
+
 class StubBoard final : public TrainingBoard {
  public:
   static constexpr int kItems = 8;
-  // Without sequence files the engine draws the places.
-  explicit StubBoard(bool withoutTables = false) : withoutTables(withoutTables) {}
 
+  explicit StubBoard(StubRules rules = {}) : rules_(rules) {}
   static constexpr uint32_t kBetweenItemsMs = 1000, kAfterLastItemMs = 1200;
 
   void Load(const BoardSetup&) override {
@@ -34,9 +41,22 @@ class StubBoard final : public TrainingBoard {
   SpanChange GrowSpan(int span, int direction, TrainingLevel) const override {
     return {std::min(kItems, span + 1), direction, false};
   }
+  bool PlaysBackward() const override { return rules_.playsBackward; }
+  bool KeepsConfirmedItems() const override { return rules_.keepsConfirmedItems; }
   SequenceTable TableFor(int) const override {
-    if (withoutTables) return {L"", L"", kItems};
+    if (rules_.withoutTables || rules_.ownPlaces) return {L"", L"", kItems};
     return {L"data\\pos\\stub\\", L"stub.txt", kItems};
+  }
+  std::vector<int> DrawPlaces(int span, int places) override {
+    if (!rules_.ownPlaces) return TrainingBoard::DrawPlaces(span, places);
+    std::vector<int> own;
+    for (int place = span - 1; place >= 0; --place) own.push_back(place);
+    return own;
+  }
+  std::vector<int> Ask(const std::vector<int>& shown) override {
+    ++responsesStarted;
+    if (rules_.asks < 0) return shown;
+    return {shown[static_cast<size_t>(rules_.asks)]};
   }
   // Item n stands at place n.
   std::vector<int> LayOutTrial(const std::vector<int>& places,
@@ -55,7 +75,7 @@ class StubBoard final : public TrainingBoard {
     }
     return -1;
   }
-  void ConfirmItem(int item) override { items[item].visible = false; }
+  void ConfirmItem(int item) override { items[item].visible = rules_.keepsConfirmedItems; }
   const Sprite* Item(int item) const override {
     return item >= 0 && item < kItems ? &items[item] : nullptr;
   }
@@ -69,7 +89,6 @@ class StubBoard final : public TrainingBoard {
     return keys && key >= '1' && key < '1' + kItems ? key - '1' : -1;
   }
   uint32_t CelebrateTrial() override { return celebrationMs; }
-  void StartResponse() override { ++responsesStarted; }
   void AfterWrong() override { ++afterWrongs; }
   bool Entering() const override { return entering && *entering; }
 
@@ -81,7 +100,7 @@ class StubBoard final : public TrainingBoard {
 
  private:
   std::array<Sprite, kItems> items;
-  const bool withoutTables;
+  StubRules rules_;
 };
 
 // The stub plays in the first game's place of the profile and the statistics.
@@ -90,10 +109,9 @@ inline const GameEntry& StubGame() {
   return entry;
 }
 
-// The stub drawing its places at random, with no tables.
-inline const GameEntry& StubGameWithoutTables() {
-  static const GameEntry entry{1, L"stub", [] { return std::make_unique<StubBoard>(true); }, {0}};
-  return entry;
+// The stub with other rules, in the same place.
+inline GameEntry StubGameWith(StubRules rules) {
+  return {1, L"stub", [rules] { return std::make_unique<StubBoard>(rules); }, {0}};
 }
 
 // The stub's sequence tables, a few blocks per span, and the start button,

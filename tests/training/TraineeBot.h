@@ -74,7 +74,8 @@ class TraineeBot {
     if (answer == Answer::Right) {
       for (const int item : expected) ClickOn(*game_.Item(item));
     } else if (answer == Answer::Wrong) {
-      ClickAwayFrom(*game_.Item(expected.back()), *game_.Item(expected.front()));
+      // Away from the due item, which a moving item may overlap.
+      ClickAwayFrom(*game_.Item(NotDue(expected)), *game_.Item(expected.front()));
     }
     RunUntil([&] {
       return game_.Phase() == CTrainingGame::kWaitForStart ||
@@ -93,6 +94,16 @@ class TraineeBot {
   }
 
   SceneId Last() const { return last_; }
+
+  // An item on show that is not the first due: the last one due when more
+  // than one is (spans are at least 2), else any other shown item.
+  int NotDue(const std::vector<int>& expected) const {
+    if (expected.size() >= 2) return expected.back();
+    for (int item = 0; game_.Item(item); ++item) {
+      if (item != expected.front() && game_.Item(item)->visible) return item;
+    }
+    return expected.front();
+  }
 
   // Gives the game verdicts, R right and W wrong, one per letter; the span
   // after each, negative while backward.

@@ -268,7 +268,7 @@ TEST_F(TrainingGameTest, ABoardWithoutTablesGetsDifferentPlacesAtRandom) {
   std::array<int, StubBoard::kItems> seen{};
   for (int run = 0; run < 200; ++run) {
     profile.savedSpan[kStub] = 5;  // starts at 4
-    auto game = StartGame(StubGameWithoutTables());
+    auto game = StartGame(StubGameWith({.withoutTables = true}));
     std::vector<int> places = game->Sequence();
     ASSERT_EQ(places.size(), 4u);
     for (const int place : places) ++seen[static_cast<size_t>(place)];
@@ -313,6 +313,83 @@ TEST_F(TrainingGameTest, ClicksCloserThan400MsAreIgnored) {
   platform.clock.Advance(200);
   game->MouseDown(0, static_cast<int>(last.x + 50), static_cast<int>(last.y + 50));
   EXPECT_EQ(game->Phase(), CTrainingGame::kAfterWrong);
+}
+
+// A game that never runs backward opens no backward instruction and runs
+// forward even when a hand-edited profile says backward.
+TEST_F(TrainingGameTest, AGameThatNeverRunsBackwardRunsForward) {
+  folder.Write("speech/english/stub/instructionr.wav");
+  profile.savedDirection[kStub] = 1;
+  EXPECT_EQ(Start()->Direction(), 1);
+  const auto opened = [&] {
+    const auto paths = platform.audio.PathsOf(RecordingAudio::Op::Open);
+    return std::count(paths.begin(), paths.end(), L"speech\\english\\stub\\instructionr.wav");
+  };
+  EXPECT_EQ(opened(), 1);
+  auto forward = StartGame(StubGameWith({.playsBackward = false}));
+  EXPECT_EQ(forward->Direction(), 0);
+  EXPECT_EQ(opened(), 1) << "no second opening";
+}
+
+// Right items leave the keyboard ring with the board, or stay in it with
+// the board: a switch user can step to them (and click them, wrongly).
+TEST_F(TrainingGameTest, RightItemsLeaveTheRingOnlyWhenTheyLeaveTheBoard) {
+  for (const bool leave : {true, false}) {
+    auto game = StartGame(StubGameWith({.keepsConfirmedItems = !leave}));
+    platform.PressKey(Key::Return);
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kRespond; });
+    const Sprite& first = *game->Item(game->Sequence()[0]);
+    bot->ClickOn(first);
+    bool reached = false;
+    for (size_t step = 0; step < game->Sequence().size(); ++step) {
+      platform.PressKey(Key::Space);
+      bot->Frame();
+      const auto [x, y] = platform.pointer.warps.back();
+      reached = reached || first.HitTest(static_cast<float>(x), static_cast<float>(y));
+    }
+    EXPECT_EQ(reached, !leave) << (leave ? "items leave" : "items stay");
+  }
+}
+
+// A board may ask one question about the sequence instead of all of it: one
+// click on the item asked for is a right trial, any other a wrong one.
+TEST_F(TrainingGameTest, AQuestionAboutTheSequenceIsJudgedByOneClick) {
+  auto game = StartGame(StubGameWith({.asks = 1}));
+  const auto respond = [&] {
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kWaitForStart; });
+    platform.PressKey(Key::Return);
+    bot->RunUntil([&] { return game->Phase() == CTrainingGame::kRespond; });
+  };
+  const std::vector<int> shown = game->Sequence();
+  respond();
+  EXPECT_EQ(game->Sequence(), std::vector<int>{shown[1]});
+  bot->ClickOn(*game->Item(shown[1]));
+  EXPECT_EQ(game->RightStreak(), 1) << "one click was the whole answer";
+  EXPECT_EQ(game->Coins(), 0);
+
+  bot->RunUntil([&] { return game->Phase() == CTrainingGame::kWaitForStart; });
+  const std::vector<int> next = game->Sequence();
+  respond();
+  bot->ClickOn(*game->Item(next[0]));
+  EXPECT_EQ(game->Phase(), CTrainingGame::kAfterWrong);
+  EXPECT_EQ(game->WrongStreak(), 1);
+
+  std::ifstream file("data/profiles/Kim.csv", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << "the header and two trials";
+  EXPECT_NE(lines[1].find(",right,"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(",wrong,"), std::string::npos) << lines[2];
+}
+
+// A board without sequence tables draws a trial's places itself.
+TEST_F(TrainingGameTest, ABoardWithoutTablesDrawsItsOwnPlaces) {
+  std::filesystem::remove_all("data/pos");
+  auto game = StartGame(StubGameWith({.ownPlaces = true}));
+  EXPECT_EQ(game->Sequence(), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(bot->PlayRun({Answer::Right}), Scene::Menu);
+  EXPECT_EQ(game->Coins(), 0);
+  EXPECT_GT(profile.coinBalance, 0);
 }
 
 TEST_F(TrainingGameTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {

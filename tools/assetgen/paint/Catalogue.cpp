@@ -9,6 +9,8 @@ PictureList AllPictures() {
   AddTreasurePictures(pictures);
   AddGhostHousePictures(pictures);
   AddNumberTestPictures(pictures);
+  AddSpacePictures(pictures);
+  AddCirclePictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
   AddParisWheelPictures(pictures);

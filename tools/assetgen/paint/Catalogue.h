@@ -10,6 +10,8 @@ void AddCansPictures(PictureList& pictures);
 void AddTreasurePictures(PictureList& pictures);
 void AddGhostHousePictures(PictureList& pictures);
 void AddNumberTestPictures(PictureList& pictures);
+void AddSpacePictures(PictureList& pictures);
+void AddCirclePictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 void AddParisWheelPictures(PictureList& pictures);

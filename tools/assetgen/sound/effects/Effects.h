@@ -44,6 +44,21 @@ Audio PumpkinReward();
 Audio SpiderReward();
 Audio WaveReward();
 
+// The space game: a saucer's wobbling swoop as it lights up, the opening and
+// closing tunes, and the surprises, 0 landing, 1 looping, 2 going up.
+Audio UfoHum();
+Audio SpaceIntro();
+Audio SpaceEnd();
+Audio SpaceReward(int kind);
+// Instruments the program makes itself (the others are recordings): each
+// a short phrase that shows what it sounds like.
+enum class InstrumentKind { Marimba, Bells, Harp, Trumpet, Flute };
+Audio InstrumentSound(InstrumentKind kind);
+// The circle game: its opening waltz and closing run, and the snake
+// surprise's hiss (the bird and the cat surprises are recordings).
+Audio CircleIntro();
+Audio CircleEnd();
+Audio SnakeHiss();
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
 
