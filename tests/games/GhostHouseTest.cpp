@@ -177,9 +177,11 @@ TEST_F(GhostHouseTest, KeysAreJudgedBackwardAndAnOpenWindowTakesNoKey) {
       {"forward instead of backward", {2, 1, 0}, false},
   };
   for (const auto& c : cases) {
+    profile.savedSpan[Scene::GhostHouse] = 0;  // span 3 every time
     auto game = Start();
     ToResponse(*game);
     const std::vector<int> due = game->Sequence();
+    ASSERT_EQ(due.size(), 3u);
     int other = 1;
     while (std::find(due.begin(), due.end(), other) != due.end()) ++other;
     std::vector<int> keys;
