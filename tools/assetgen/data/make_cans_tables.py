@@ -30,8 +30,9 @@ import pathlib
 import random
 import sys
 
+from tablefiles import render, write_or_check
+
 SEED = 20240611
-BOM = "\ufeff"
 
 # (layout folder, places, span, blocks); None takes every allowed sequence.
 TABLES = [
@@ -162,11 +163,6 @@ def choose(places, span, count, rng):
     raise RuntimeError(f"no even table of {count} blocks of {span} from {places} places")
 
 
-def render(blocks):
-    lines = [str(place) for block in blocks for place in block]
-    return (BOM + "\r\n".join(lines)).encode("utf-8")
-
-
 def tables():
     rng = random.Random(SEED)
     for folder, places, span, count in TABLES:
@@ -174,24 +170,5 @@ def tables():
             choose(places, span, count, rng))
 
 
-def main(argv):
-    check = "--check" in argv
-    rest = [a for a in argv if a != "--check"]
-    default = pathlib.Path(__file__).resolve().parents[3] / "assets" / "data"
-    root = pathlib.Path(rest[0]) if rest else default
-    stale = []
-    for relative, data in tables():
-        path = root / relative
-        if check:
-            if not path.is_file() or path.read_bytes() != data:
-                stale.append(str(path))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    for path in stale:
-        print(f"{path}: differs from what make_cans_tables.py writes", file=sys.stderr)
-    return 1 if stale else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(write_or_check(tables(), sys.argv[1:], "make_cans_tables.py"))

@@ -28,7 +28,8 @@ import pathlib
 import random
 import sys
 
-BOM = "\ufeff"
+from tablefiles import render, write_or_check
+
 BLOCKS = 40
 # (game folder, table file name, seed)
 GAMES = [
@@ -78,11 +79,6 @@ def choose(places, span, rng):
     return chosen
 
 
-def render(blocks):
-    lines = [str(place) for block in blocks for place in block]
-    return (BOM + "\r\n".join(lines)).encode("utf-8")
-
-
 def tables():
     for game, file_name, seed in GAMES:
         rng = random.Random(seed)
@@ -92,24 +88,5 @@ def tables():
                        render(choose(places, span, rng)))
 
 
-def main(argv):
-    check = "--check" in argv
-    rest = [a for a in argv if a != "--check"]
-    default = pathlib.Path(__file__).resolve().parents[3] / "assets" / "data"
-    root = pathlib.Path(rest[0]) if rest else default
-    stale = []
-    for relative, data in tables():
-        path = root / relative
-        if check:
-            if not path.is_file() or path.read_bytes() != data:
-                stale.append(str(path))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    for path in stale:
-        print(f"{path}: differs from what make_number_tables.py writes", file=sys.stderr)
-    return 1 if stale else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(write_or_check(tables(), sys.argv[1:], "make_number_tables.py"))

@@ -28,8 +28,9 @@ import pathlib
 import random
 import sys
 
+from tablefiles import render, write_or_check
+
 SEED = 20261212
-BOM = "\ufeff"
 BLOCKS = 36  # per table, when the rules allow more
 
 # (layout folder, wagons, spans)
@@ -68,11 +69,6 @@ def choose(wagons, span, rng):
     return chosen
 
 
-def render(blocks):
-    lines = [str(wagon) for block in blocks for wagon in block]
-    return (BOM + "\r\n".join(lines)).encode("utf-8")
-
-
 def tables():
     rng = random.Random(SEED)
     for folder, wagons, spans in LAYOUTS:
@@ -81,24 +77,5 @@ def tables():
                 choose(wagons, span, rng))
 
 
-def main(argv):
-    check = "--check" in argv
-    rest = [a for a in argv if a != "--check"]
-    default = pathlib.Path(__file__).resolve().parents[3] / "assets" / "data"
-    root = pathlib.Path(rest[0]) if rest else default
-    stale = []
-    for relative, data in tables():
-        path = root / relative
-        if check:
-            if not path.is_file() or path.read_bytes() != data:
-                stale.append(str(path))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    for path in stale:
-        print(f"{path}: differs from what make_pariswheel_tables.py writes", file=sys.stderr)
-    return 1 if stale else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(write_or_check(tables(), sys.argv[1:], "make_pariswheel_tables.py"))
