@@ -17,8 +17,8 @@ constexpr int kMasteriesForSpeedUp = 2;
 constexpr float kSpeedUp = 1.25f;
 // The wagon's body, the only part that takes clicks.
 constexpr float kBoxX = 40, kBoxY = 18, kBoxWidth = 75, kBoxHeight = 89;
-// The wheel is shown turned in steps of this many degrees: 2 pixels at the rim.
-constexpr double kTurnStep = 0.75;
+// The wheel is shown turned in steps of this many degrees: 1.5 pixels at the rim.
+constexpr double kTurnStep = 0.5;
 
 float SpeedOf(TrainingLevel level) {
   switch (level) {

@@ -16,6 +16,9 @@ constexpr float kBubbleRise = -20;
 constexpr float kLeaveSpeed = 300;
 constexpr float kGap = 5;
 constexpr float kMiddle = Area::kWidth / 2.0f;
+// The pond moves 50 times a second: smooth to the eye, and half the frames
+// the program would otherwise draw and present at its 100 a second.
+constexpr uint32_t kMoveEveryMs = 20;
 // The frames of every fish: facing right, turning to the left, facing left, turning to the right.
 enum FishFrame : unsigned {
   kFacingRight = 0,
@@ -243,6 +246,9 @@ void CThePond::Update(uint32_t now) {
     for (Sprite& look : lit) look.visible = false;
     bubbles.visible = false;
   }
+  if (moving && now - movedAt < kMoveEveryMs) return;
+  moving = true;
+  movedAt = now;
   for (int i = 0; i < kFish; ++i) {
     Sprite& one = fish[i];
     one.Update(now);

@@ -63,4 +63,6 @@ class CThePond final : public TrainingBoard {
   size_t confirmed = 0;
   uint32_t nowMs = 0;
   uint32_t litUntil = 0;
+  bool moving = false;  // the pond has moved once
+  uint32_t movedAt = 0;
 };

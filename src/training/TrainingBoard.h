@@ -51,8 +51,9 @@ enum class TrialMoment {
 // the run: phases and deadlines, the span and direction bookkeeping, coins,
 // statistics, the trial log and saving. It calls a board in this order: Load
 // once; for every trial TableFor and LayOutTrial, ShowItem for each item of
-// the demonstration, ConfirmItem for each right click; Update every frame,
-// DrawBoard and DrawOverHud when the scene is drawn. A board answers and
+// the demonstration, ConfirmItem for each right click, Notice at the start,
+// the verdict and a mastery; Update every frame, DrawBoard and DrawOverHud
+// when the scene is drawn. A board answers and
 // shows; it never changes the engine's state.
 class TrainingBoard {
  public:
