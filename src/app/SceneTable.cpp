@@ -1,8 +1,10 @@
 #include "app/SceneFactory.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
+#include "screens/MainSettingsMenu.h"
 #include "screens/Menu.h"
 #include "screens/NewProfile.h"
+#include "screens/SelectGame.h"
 #include "screens/Splash.h"
 #include "training/GameRegistry.h"
 #include "training/TrainingGame.h"
@@ -21,6 +23,10 @@ std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) 
       return std::make_unique<CNewProfile>(services);
     case Scene::EnterPassword:
       return std::make_unique<CEnterPassword>(services);
+    case Scene::Settings:
+      return std::make_unique<CMainSettingsMenu>(services);
+    case Scene::SelectGame:
+      return std::make_unique<CSelectGame>(services);
     default:
       return nullptr;
   }
@@ -33,6 +39,8 @@ bool SceneIsBuilt(SceneId id) {
     case Scene::Login:
     case Scene::NewProfile:
     case Scene::EnterPassword:
+    case Scene::Settings:
+    case Scene::SelectGame:
       return true;
     default:
       return false;

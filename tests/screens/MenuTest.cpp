@@ -56,6 +56,18 @@ TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
   EXPECT_EQ(menu->Update(), Scene::Stay);
 }
 
+TEST_F(MenuTest, F1AndTheOptionsButtonLeadToTheSettings) {
+  WritePicture(folder, "gfx/buttons/options.png", 64, 64, 0.5, 0, 1);
+  auto menu = Open<CMenu>();
+  platform.PressKey(Key::F1);
+  DeliverInput();
+  EXPECT_EQ(menu->Update(), Scene::Settings);
+  menu = Open<CMenu>();
+  platform.Click(760, 50);
+  DeliverInput();
+  EXPECT_EQ(menu->Update(), Scene::Settings);
+}
+
 TEST_F(MenuTest, TheDayLabelShowsForSixSecondsOnlyWhenTheLoginAsksForIt) {
   const auto labelShown = [this](CMenu& menu) {
     menu.Draw();

@@ -8,5 +8,6 @@ PictureList AllPictures() {
   AddCansPictures(pictures);
   AddMenuPictures(pictures);
   AddHudPictures(pictures);
+  AddSettingsPictures(pictures);
   return pictures;
 }

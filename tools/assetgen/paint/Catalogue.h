@@ -9,5 +9,6 @@ void AddNewProfilePictures(PictureList& pictures);
 void AddCansPictures(PictureList& pictures);
 void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
+void AddSettingsPictures(PictureList& pictures);
 
 PictureList AllPictures();

@@ -21,6 +21,8 @@ std::vector<SoundAsset> SoundCatalogue() {
       {"sfx/intro/menu00.wav", [] { return MenuTune(0); }},
       {"sfx/intro/menu01.wav", [] { return MenuTune(1); }},
       {"sfx/intro/menu02.wav", [] { return MenuTune(2); }},
+      {"sfx/click/click0.wav", ButtonClick, -4.0},
+      {"sfx/scantick.wav", ScanTick, -12.0},
   };
 }
 

@@ -27,3 +27,8 @@ Audio StarsReward();
 
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
+
+// A button of the settings screen pressed: a short wooden "tock".
+Audio ButtonClick();
+// One automatic step of switch scanning: a soft high tick.
+Audio ScanTick();
