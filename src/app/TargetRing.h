@@ -20,6 +20,10 @@ class TargetRing {
   // 0 turns automatic stepping off.
   void SetStepInterval(float seconds);
   int Count() const { return static_cast<int>(targets_.size()); }
+  // The target the ring is on, or nullptr.
+  const Sprite* CurrentTarget() const { return HasCurrent() ? targets_[current] : nullptr; }
+  // How many steps the ring has taken by itself; each one is heard.
+  unsigned AutomaticSteps() const { return automaticSteps_; }
 
   void Next();
   void Select(int index, bool jump);
@@ -48,4 +52,5 @@ class TargetRing {
   uint32_t nextStepAt_ = 0;
   Clock& clock_;
   MainWindow* window_ = nullptr;
+  unsigned automaticSteps_ = 0;
 };
