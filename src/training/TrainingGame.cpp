@@ -32,12 +32,13 @@ CTrainingGame::CTrainingGame(const SceneServices& services, const GameEntry& gam
     : CGameBase(services),
       gameIndex(game.id),
       folder(game.word),
+      effects(services.platform.audio),
       board(game.makeBoard()),
-      introSound(services.platform.audio),
-      endSound(services.platform.audio),
-      startSound(services.platform.audio),
-      coinSounds(services.platform.audio),
-      wrongSound(services.platform.audio),
+      introSound(effects),
+      endSound(effects),
+      startSound(effects),
+      coinSounds(effects),
+      wrongSound(effects),
       praiseSpeech(services.platform.audio),
       overlayClock(services.platform.clock) {
   for (auto& clips : speech) clips = std::make_unique<SoundSet>(services.platform.audio);
@@ -57,7 +58,9 @@ CTrainingGame::~CTrainingGame() {
 int CTrainingGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
   CGameBase::Load(back, bitmap, trainee);
   StartRings();
-  const BoardSetup setup{back, platform.audio, profile->options};
+  // Sound off silences the effects; the spoken instructions and praise stay.
+  effects.SetSilent(!profile->options.sound);
+  const BoardSetup setup{back, effects, profile->options};
   board->Load(setup);
   ChooseEnding(setup);
   LoadSharedSounds();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameBase.h"
+#include "audio/SilenceableAudio.h"
 #include "audio/SoundSet.h"
 #include "data/TrialLog.h"
 #include "graphics/FrameTimer.h"
@@ -131,6 +132,9 @@ class CTrainingGame final : public CGameBase {
 
   const int gameIndex;
   const std::wstring folder;
+  // Every sound but speech, silent while the sound option is off; made
+  // before the board and its sounds, and gone after them.
+  SilenceableAudio effects;
   std::unique_ptr<TrainingBoard> board;
   int phase = kWaitForStart;
   int coins = 0;

@@ -68,6 +68,22 @@ TEST_F(MenuTest, F1AndTheOptionsButtonLeadToTheSettings) {
   EXPECT_EQ(menu->Update(), Scene::Settings);
 }
 
+TEST_F(MenuTest, WithOneSwitchTheRingStepsByItselfAtTheChosenPace) {
+  profile.options.onecontact = 1;
+  profile.options.scantime = 2;
+  auto menu = Open<CMenu>();
+  const Sprite& cans = menu->GameButton(Scene::Cans);
+  const Sprite& treasure = menu->GameButton(Scene::Treasure);
+  const auto centre = [](const Sprite& sprite) {
+    return std::pair(static_cast<int>(sprite.CenterX()), static_cast<int>(sprite.CenterY()));
+  };
+  for (int frame = 0; frame < 450; ++frame) {
+    platform.clock.Advance(10);
+    menu->Update();
+  }
+  EXPECT_EQ(platform.pointer.warps, (std::vector{centre(cans), centre(treasure)}));
+}
+
 TEST_F(MenuTest, TheDayLabelShowsForSixSecondsOnlyWhenTheLoginAsksForIt) {
   const auto labelShown = [this](CMenu& menu) {
     menu.Draw();
