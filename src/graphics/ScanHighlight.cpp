@@ -6,6 +6,7 @@
 
 #include "graphics/DrawSignature.h"
 #include "graphics/Sprite.h"
+#include "platform/Area.h"
 
 namespace ScanHighlight {
 
@@ -34,8 +35,12 @@ void Draw(cairo_t* cr, const Sprite& target) {
   if (width <= 0 || height <= 0) return;
   // The middle of the band lies this far outside the target.
   const double out = kGap + kEdge + kWidth / 2;
-  left = std::round(left - out), top = std::round(top - out);
-  width = std::round(width + 2 * out), height = std::round(height + 2 * out);
+  // Kept whole on the screen for targets at its edges.
+  const double margin = kEdge + kWidth / 2;
+  const double right = std::min(std::round(left + width + out), Area::kWidth - margin);
+  const double bottom = std::min(std::round(top + height + out), Area::kHeight - margin);
+  left = std::max(std::round(left - out), margin), top = std::max(std::round(top - out), margin);
+  width = right - left, height = bottom - top;
   if (DrawSignature* signature = DrawSignature::Of(cr)) {
     for (const double value : {left, top, width, height}) signature->Add(value);
     signature->Add(kBand);

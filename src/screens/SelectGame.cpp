@@ -5,6 +5,8 @@
 namespace {
 constexpr int kHoverMargin = 5;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+// The out-of-plan badge covers the "done" tick in the card's top-right corner.
+constexpr float kBadgeX = 130, kBadgeY = -1;
 }  // namespace
 
 CSelectGame::CSelectGame(const SceneServices& services)
@@ -23,6 +25,7 @@ int CSelectGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) 
   stopButton.SetPosition(10, 20);
   stopButton.SetOutlineColor(kWhite);
   stopButton.SetOutlineMargin(kHoverMargin);
+  outOfPlan.LoadPicture(L"gfx\\settings\\outofplan.png", back, Sprite::Drawing::Cached, 0);
   GameCards::Load(cards, back);
   targetRing.SetWindow(&window);
   for (Sprite& card : cards) targetRing.Add(&card);
@@ -50,6 +53,7 @@ int CSelectGame::Draw() {
     const Sprite& card = cards[g - 1];
     const unsigned look = !InPlan(g) ? 1 : card.hovered ? 2 : 0;
     card.DrawFrameAt(look, card.x, card.y);
+    if (!InPlan(g)) outOfPlan.DrawAt(card.x + kBadgeX, card.y + kBadgeY);
   }
   stopButton.Draw();
   stopButton.DrawHoverOutline();

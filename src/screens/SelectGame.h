@@ -34,6 +34,6 @@ class CSelectGame : public CGameBase {
   int GamesInPlan() const;
 
   std::array<Sprite, GameCards::kGames> cards;
-  Sprite stopButton;
+  Sprite stopButton, outOfPlan;
   SoundSet refused;
 };

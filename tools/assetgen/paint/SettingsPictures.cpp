@@ -2,7 +2,8 @@
 // two rows of buttons, sixteen square buttons in one family (a coloured
 // rounded key with a white symbol; colour says the group: sound is orange,
 // switches teal, aids for the eyes blue, rewards pink, places to go violet),
-// the "off" mark laid over a button whose aid is switched off, and the about
+// the "off" mark laid over a button whose aid is switched off, the badge of
+// a game out of the plan, and the about
 // picture with the program's name. The stop button is the games' own.
 //
 // Buttons sit at x = 10 + 80 n, rows at y = 10 and y = 90, so the shelf
@@ -313,8 +314,26 @@ void OffMark(cairo_t* cr) {
   StrokeOutlined(cr, 8, palette::kCoral, 2);
 }
 
-void Background(cairo_t* cr) {
-  Scenery::Sky(cr, kScreenWidth, 430, Rgb(0x7FC8F2), Rgb(0xD8F0FB));
+// The game selection lays this over the "done" tick of a card out of the
+// plan: a red badge with a white cross, a little larger than the tick's.
+void OutOfPlan(cairo_t* cr) {
+  constexpr double kCentre = 20, kR = 17;
+  EllipsePath(cr, kCentre, kCentre + 2, kR, kR);
+  SetColour(cr, WithAlpha(palette::kInk, 0.3));
+  cairo_fill(cr);
+  EllipsePath(cr, kCentre, kCentre, kR, kR);
+  FillOutlined(cr, palette::kCoral);
+  Gloss(cr, kCentre - 4, kCentre - 8, 7, 3.5, 0.6);
+  cairo_save(cr);
+  cairo_translate(cr, kCentre, kCentre);
+  cairo_scale(cr, 0.3, 0.3);
+  Icons::Cross(cr);
+  cairo_restore(cr);
+}
+
+// Sky, clouds and hills with trees and flowers: the ground of both screens.
+void Landscape(cairo_t* cr) {
+  Scenery::Sky(cr, kScreenWidth, kScreenHeight, Rgb(0x7FC8F2), Rgb(0xD8F0FB));
   Scenery::Cloud(cr, 150, 250, 120);
   Scenery::Cloud(cr, 640, 230, 150);
   Scenery::Cloud(cr, 420, 300, 90);
@@ -330,6 +349,10 @@ void Background(cairo_t* cr) {
                                       {600.0, 552.0, palette::kWhite}}) {
     Scenery::Flower(cr, x, y, 12, colour);
   }
+}
+
+void Background(cairo_t* cr) {
+  Landscape(cr);
   // The rabbit holds a big cog: this is where things are set.
   cairo_save(cr);
   cairo_translate(cr, 470, 472);
@@ -361,20 +384,21 @@ void Background(cairo_t* cr) {
 }
 
 void Credits(cairo_t* cr) {
-  Background(cr);
-  RoundedRectPath(cr, 130, 190, 540, 300, 26);
+  Landscape(cr);
+  RoundedRectPath(cr, 110, 120, 580, 300, 26);
   FillOutlined(cr, palette::kCream, 3);
   const Colour letters[] = {palette::kCoral, palette::kOrange, palette::kSunflower, palette::kLeaf,
                             palette::kSky,   palette::kViolet, palette::kPink};
-  Headline(cr, "Velmora", 400, 300, 96, letters);
+  Headline(cr, "Velmora", 400, 260, 104, letters);
   for (int i = 0; i < 5; ++i) {
-    Icons::Star(cr, 280 + i * 60, 360, 18,
+    Icons::Star(cr, 280 + i * 60, 340, 20,
                 i % 2 == 0 ? palette::kSunflower : Lighter(palette::kOrange, 0.2));
   }
+  // The rabbit waves from beside the card.
   cairo_save(cr);
-  cairo_translate(cr, 400, 452);
-  cairo_scale(cr, 0.2, 0.2);
-  Rabbit::DrawHead(cr);
+  cairo_translate(cr, 640, 590);
+  cairo_scale(cr, 0.62, 0.62);
+  Rabbit::Draw(cr, {.armRaise = 1.0});
   cairo_restore(cr);
 }
 
@@ -401,6 +425,7 @@ void AddSettingsPictures(PictureList& pictures) {
                  [button](cairo_t* cr) { Key(cr, button.colour, button.icon); });
   }
   pictures.Add("gfx/settings/offbtn.png", kButtonSize, kButtonSize, OffMark);
+  pictures.Add("gfx/settings/outofplan.png", 40, 40, OutOfPlan);
   pictures.Add("gfx/settings/general.png", kScreenWidth, kScreenHeight, Background);
   pictures.Add("gfx/settings/credits.png", kScreenWidth, kScreenHeight, Credits);
 }
