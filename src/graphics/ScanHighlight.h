@@ -12,9 +12,9 @@ class Sprite;
 // instead of drawing while one is attached.
 namespace ScanHighlight {
 
-constexpr double kGap = 6;     // between the target and the ring
-constexpr double kWidth = 6;   // the yellow band
-constexpr double kEdge = 2;    // each dark edge
+constexpr double kGap = 6;    // between the target and the ring
+constexpr double kWidth = 6;  // the yellow band
+constexpr double kEdge = 2;   // each dark edge
 constexpr uint32_t kBand = 0xFFFFE600;
 
 void Draw(cairo_t* cr, const Sprite& target);

@@ -9,12 +9,13 @@
 namespace {
 
 constexpr const wchar_t* kPictures[CMainSettingsMenu::kButtons] = {
-    L"stop",       L"stat",      L"music",       L"sound",       L"twocontacts", L"onecontact",
-    L"scantime",   L"extraframe", L"reset",      L"about",       L"reward",      L"showcorrect",
-    L"usestop",    L"visual",    L"userabbit",   L"diploma",     L"selgame"};
+    L"stop",     L"stat",       L"music",     L"sound",   L"twocontacts", L"onecontact",
+    L"scantime", L"extraframe", L"reset",     L"about",   L"reward",      L"showcorrect",
+    L"usestop",  L"visual",     L"userabbit", L"diploma", L"selgame"};
 
 constexpr float kRowStep = 80, kFirstRowY = 10, kSecondRowY = 90, kLeft = 10;
-// The second row: three buttons on the left, four on the right.
+// Ten buttons in the first row; the second has three on the left, four on the right.
+constexpr int kFirstRow = 10, kSecondRowLeft = 3;
 constexpr float kSecondRowRightX = 490;
 constexpr int kHoverMargin = 5;
 constexpr int kNumberPixels = 26;
@@ -25,9 +26,10 @@ constexpr std::string_view kVersion = VELMORA_VERSION;
 constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000, kInk = 0xFF3B2A25;
 
 float ButtonX(int index) {
-  if (index < 10) return kLeft + kRowStep * static_cast<float>(index);
-  if (index < 13) return kLeft + kRowStep * static_cast<float>(index - 10);
-  return kSecondRowRightX + kRowStep * static_cast<float>(index - 13);
+  if (index < kFirstRow) return kLeft + kRowStep * static_cast<float>(index);
+  index -= kFirstRow;
+  if (index < kSecondRowLeft) return kLeft + kRowStep * static_cast<float>(index);
+  return kSecondRowRightX + kRowStep * static_cast<float>(index - kSecondRowLeft);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ int CMainSettingsMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* tra
     button.SetSurface(back);
     button.LoadPicture(std::wstring(L"gfx\\buttons\\") + kPictures[i] + L".png", back,
                        Sprite::Drawing::Cached, 0);
-    button.SetPosition(ButtonX(i), i < 10 ? kFirstRowY : kSecondRowY);
+    button.SetPosition(ButtonX(i), i < kFirstRow ? kFirstRowY : kSecondRowY);
     button.SetOutlineColor(kWhite);
     button.SetOutlineMargin(kHoverMargin);
     button.SetLabel(profile->Text(Nth(TextId::BackToMenu, i)), kCaptionPixels);
@@ -103,33 +105,53 @@ CMainSettingsMenu::Button CMainSettingsMenu::ButtonAt(int x, int y) const {
 int* CMainSettingsMenu::SwitchedOption(Button button) {
   Options& options = profile->options;
   switch (button) {
-    case kMusic: return &options.music;
-    case kSound: return &options.sound;
-    case kExtraFrame: return &options.extraframe;
-    case kReward: return &options.reward;
-    case kShowCorrect: return &options.showcorrect;
-    case kUseStop: return &options.usestop;
-    case kVisual: return &options.visual;
-    case kRabbit: return &options.userabbit;
-    default: return nullptr;
+    case kMusic:
+      return &options.music;
+    case kSound:
+      return &options.sound;
+    case kExtraFrame:
+      return &options.extraframe;
+    case kReward:
+      return &options.reward;
+    case kShowCorrect:
+      return &options.showcorrect;
+    case kUseStop:
+      return &options.usestop;
+    case kVisual:
+      return &options.visual;
+    case kRabbit:
+      return &options.userabbit;
+    default:
+      return nullptr;
   }
 }
 
 bool CMainSettingsMenu::MarkedOff(Button button) const {
   const Options& options = profile->options;
   switch (button) {
-    case kMusic: return !options.music;
-    case kSound: return !options.sound;
+    case kMusic:
+      return !options.music;
+    case kSound:
+      return !options.sound;
     // The contact mode in use is the one without the mark.
-    case kTwoContacts: return options.onecontact != 0;
-    case kOneContact: return options.onecontact == 0;
-    case kExtraFrame: return !options.extraframe;
-    case kReward: return !options.reward;
-    case kShowCorrect: return !options.showcorrect;
-    case kUseStop: return !options.usestop;
-    case kVisual: return visualEnabled && !options.visual;
-    case kRabbit: return !options.userabbit;
-    default: return false;
+    case kTwoContacts:
+      return options.onecontact != 0;
+    case kOneContact:
+      return options.onecontact == 0;
+    case kExtraFrame:
+      return !options.extraframe;
+    case kReward:
+      return !options.reward;
+    case kShowCorrect:
+      return !options.showcorrect;
+    case kUseStop:
+      return !options.usestop;
+    case kVisual:
+      return visualEnabled && !options.visual;
+    case kRabbit:
+      return !options.userabbit;
+    default:
+      return false;
   }
 }
 
@@ -187,11 +209,21 @@ void CMainSettingsMenu::Press(Button button) {
     return;
   }
   switch (button) {
-    case kStop: nextScene = Scene::Menu; break;
-    case kStatistics: GoTo(Scene::Stats); break;
-    case kDiplomas: GoTo(Scene::DiplomaPrinter); break;
-    case kSelectGames: GoTo(Scene::SelectGame); break;
-    case kAbout: ShowAbout(); break;
+    case kStop:
+      nextScene = Scene::Menu;
+      break;
+    case kStatistics:
+      GoTo(Scene::Stats);
+      break;
+    case kDiplomas:
+      GoTo(Scene::DiplomaPrinter);
+      break;
+    case kSelectGames:
+      GoTo(Scene::SelectGame);
+      break;
+    case kAbout:
+      ShowAbout();
+      break;
     case kTwoContacts:
       options.onecontact = 0;
       ApplyScanning();
@@ -205,9 +237,8 @@ void CMainSettingsMenu::Press(Button button) {
       }
       break;
     case kScanTime:
-      options.scantime = options.scantime >= kLongestScan || options.scantime < 1
-                             ? 1
-                             : options.scantime + 1;
+      options.scantime =
+          options.scantime >= kLongestScan || options.scantime < 1 ? 1 : options.scantime + 1;
       ShowScanTime();
       ApplyScanning();
       break;
@@ -220,7 +251,8 @@ void CMainSettingsMenu::Press(Button button) {
       ApplyScanning();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

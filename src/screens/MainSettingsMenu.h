@@ -54,6 +54,11 @@ class CMainSettingsMenu : public CGameBase {
   bool VisualEnabled() const { return visualEnabled; }
   bool AboutShown() const { return aboutShown; }
   const std::wstring& ScanTimeText() const { return scanNumber.GetText(); }
+  const std::wstring& AboutText() const { return about.GetText(); }
+
+ protected:
+  // The about box takes any key or its stop button; the ring rests meanwhile.
+  TargetRing* SteppedRing() override { return aboutShown ? nullptr : &targetRing; }
 
  private:
   // The button under the pointer that takes clicks now, or kButtons.

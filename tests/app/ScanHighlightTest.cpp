@@ -18,8 +18,8 @@ class ScanHighlightTest : public testing::Test, protected ProfileScreenTestBed {
     profile.name = L"Kim";
     for (int g = 1; g <= 9; ++g) {
       for (const char* look : {"a", "b", "c"}) {
-        WritePicture(folder, "gfx/menu/game0" + std::to_string(g) + look + ".png", 170, 150, 0,
-                     0, 1);
+        WritePicture(folder, "gfx/menu/game0" + std::to_string(g) + look + ".png", 170, 150, 0, 0,
+                     1);
       }
     }
     folder.Write("sfx/scantick.wav");

@@ -121,16 +121,16 @@ TEST_F(ShippedAssetsTest, TheSettingsAndTheGameSelectionFindAllTheirFiles) {
     CMainSettingsMenu settings(services);
     settings.Load(back.Graphics(), back.Bitmap(), &profile);
     settings.Draw();
+    platform.clock.Advance(1500);
+    settings.Update();
     const Sprite& about = settings.ButtonSprite(CMainSettingsMenu::kAbout);
     settings.MouseDown(0, static_cast<int>(about.CenterX()), static_cast<int>(about.CenterY()));
     settings.Draw();
-    platform.clock.Advance(1500);
-    settings.Update();
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(MissingFilesOf(CSelectGame(services), back, profile), "");
   const auto played = platform.audio.PathsOf(RecordingAudio::Op::Play);
-  EXPECT_EQ(played, (std::vector<std::wstring>{L"sfx\\click\\click0.wav", L"sfx\\scantick.wav"}));
+  EXPECT_EQ(played, (std::vector<std::wstring>{L"sfx\\scantick.wav", L"sfx\\click\\click0.wav"}));
 }
 
 TEST_F(ShippedAssetsTest, EveryGameFindsAllItsFilesInEveryLayout) {

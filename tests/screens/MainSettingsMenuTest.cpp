@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #include "ProfileScreenTestBed.h"
 #include "data/TextFileRead.h"
 #include "platform/NativePath.h"
@@ -51,10 +53,14 @@ TEST_F(MainSettingsMenuTest, EachSwitchFlipsItsOptionAndTheFileKeepsIt) {
     int Options::*option;
     int line;  // from 0
   } cases[] = {
-      {Button::kSound, &Options::sound, 0},          {Button::kMusic, &Options::music, 1},
-      {Button::kUseStop, &Options::usestop, 2},      {Button::kRabbit, &Options::userabbit, 3},
-      {Button::kReward, &Options::reward, 4},        {Button::kShowCorrect, &Options::showcorrect, 5},
-      {Button::kExtraFrame, &Options::extraframe, 7}, {Button::kVisual, &Options::visual, 20},
+      {Button::kSound, &Options::sound, 0},
+      {Button::kMusic, &Options::music, 1},
+      {Button::kUseStop, &Options::usestop, 2},
+      {Button::kRabbit, &Options::userabbit, 3},
+      {Button::kReward, &Options::reward, 4},
+      {Button::kShowCorrect, &Options::showcorrect, 5},
+      {Button::kExtraFrame, &Options::extraframe, 7},
+      {Button::kVisual, &Options::visual, 20},
   };
   for (const auto& c : cases) {
     const int before = profile.options.*c.option;
@@ -142,9 +148,18 @@ TEST_F(MainSettingsMenuTest, ALanguageWithoutPictureHelpHidesItsButton) {
 }
 
 TEST_F(MainSettingsMenuTest, TheAboutBoxTakesNoClickButStopAndClosesOnAnyKey) {
+  profile.options.onecontact = 1;
+  profile.options.scantime = 1;
   auto settings = Open<CMainSettingsMenu>();
   Click(*settings, Button::kAbout);
+  for (int frame = 0; frame < 300; ++frame) {
+    platform.clock.Advance(10);
+    settings->Update();
+  }
+  EXPECT_TRUE(platform.pointer.warps.empty()) << "the scan rests over the about box";
   ASSERT_TRUE(settings->AboutShown());
+  EXPECT_TRUE(settings->AboutText().starts_with(L"Version ")) << ToUtf8(settings->AboutText());
+  EXPECT_TRUE(std::iswdigit(settings->AboutText().back()));
   Click(*settings, Button::kMusic);
   Click(*settings, Button::kReset);
   EXPECT_EQ(profile.options.music, 1);
@@ -202,7 +217,8 @@ TEST_F(MainSettingsMenuTest, KeysAndOneSwitchReachEveryButton) {
     settings->Update();
   }
   EXPECT_EQ(platform.pointer.warps.size() - warps, 3u) << "one step a second";
-  for (int step = static_cast<int>(platform.pointer.warps.size() - warps); step <= Button::kScanTime; ++step) {
+  for (int step = static_cast<int>(platform.pointer.warps.size() - warps);
+       step <= Button::kScanTime; ++step) {
     Press(Key::Space);
   }
   Press(Key::Return);

@@ -13,8 +13,8 @@ class SelectGameTest : public testing::Test, protected ProfileScreenTestBed {
     profile.name = L"Kim";
     for (int g = 1; g <= 9; ++g) {
       for (const char* look : {"a", "b", "c"}) {
-        WritePicture(folder, "gfx/menu/game0" + std::to_string(g) + look + ".png", 170, 150, 0,
-                     0, 1);
+        WritePicture(folder, "gfx/menu/game0" + std::to_string(g) + look + ".png", 170, 150, 0, 0,
+                     1);
       }
     }
     WritePicture(folder, "gfx/buttons/stop.png", 64, 64, 1, 0, 0);

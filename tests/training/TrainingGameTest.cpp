@@ -253,9 +253,9 @@ TEST_F(TrainingGameTest, ClicksCloserThan400MsAreIgnored) {
 // Sound off silences every effect of a run, the end's included; the spoken
 // instructions and praise carry the task and stay.
 TEST_F(TrainingGameTest, WithSoundOffNoEffectIsHeardButTheSpeechIs) {
-  for (const char* file : {"sfx/intro/stub.wav", "sfx/end/stub.wav", "sfx/start.wav",
-                           "sfx/coin00.wav", "sfx/wrong.wav", "speech/english/state/yourturn.wav",
-                           "speech/english/rewards/super.wav"}) {
+  for (const char* file :
+       {"sfx/intro/stub.wav", "sfx/end/stub.wav", "sfx/start.wav", "sfx/coin00.wav",
+        "sfx/wrong.wav", "speech/english/state/yourturn.wav", "speech/english/rewards/super.wav"}) {
     folder.Write(file);
   }
   for (const int sound : {1, 0}) {

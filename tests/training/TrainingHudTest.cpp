@@ -39,10 +39,10 @@ TEST_F(TrainingHudTest, EachAidShowsOnlyWhileItsOptionIsOn) {
     int x, y;
     uint32_t colour;
   } cases[] = {
-      {&Options::usestop, 0, 40, 50, 0xFFFF0000},      // the stop button before the start
-      {&Options::extraframe, 3, 320, 320, 0xFF00FF00},  // the marker on the pointer
+      {&Options::usestop, 0, 40, 50, 0xFFFF0000},        // the stop button before the start
+      {&Options::extraframe, 3, 320, 320, 0xFF00FF00},   // the marker on the pointer
       {&Options::showcorrect, 7, 420, 320, 0xFFFFFF00},  // the right answer after a wrong one
-      {&Options::visual, 3, 628, 515, 0xFF00FFFF},      // the visual cue's frame
+      {&Options::visual, 3, 628, 515, 0xFF00FFFF},       // the visual cue's frame
   };
   Sprite item;
   item.SetPosition(400, 300);

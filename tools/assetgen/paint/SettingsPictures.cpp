@@ -287,9 +287,9 @@ void Certificate(cairo_t* cr) {
 
 // Choosing games: a 3 x 3 grid of little cards, one of them greyed out.
 void GameGrid(cairo_t* cr) {
-  const Colour colours[] = {palette::kCoral, palette::kSunflower, palette::kLeaf,
-                            palette::kSky,   palette::kPink,      palette::kTeal,
-                            palette::kOrange, palette::kSilver,   palette::kViolet};
+  const Colour colours[] = {palette::kCoral,  palette::kSunflower, palette::kLeaf,
+                            palette::kSky,    palette::kPink,      palette::kTeal,
+                            palette::kOrange, palette::kSilver,    palette::kViolet};
   for (int i = 0; i < 9; ++i) {
     const double x = -40 + (i % 3) * 28, y = -40 + (i / 3) * 28;
     RoundedRectPath(cr, x, y, 24, 24, 5);
@@ -344,9 +344,9 @@ void Landscape(cairo_t* cr) {
   Scenery::Tree(cr, 90, 520, 120);
   Scenery::Tree(cr, 720, 505, 100);
   for (const auto& [x, y, colour] : {std::tuple{300.0, 560.0, palette::kPink},
-                                      {340.0, 572.0, palette::kSunflower},
-                                      {560.0, 566.0, palette::kCoral},
-                                      {600.0, 552.0, palette::kWhite}}) {
+                                     {340.0, 572.0, palette::kSunflower},
+                                     {560.0, 566.0, palette::kCoral},
+                                     {600.0, 552.0, palette::kWhite}}) {
     Scenery::Flower(cr, x, y, 12, colour);
   }
 }
@@ -411,14 +411,22 @@ void AddSettingsPictures(PictureList& pictures) {
     void (*icon)(cairo_t*);
   };
   const Button buttons[] = {
-      {"stat", kPlaceColour, BarChart},          {"music", kSoundColour, MusicNotes},
-      {"sound", kSoundColour, Speaker},          {"twocontacts", kSwitchColour, TwoSwitches},
-      {"onecontact", kSwitchColour, OneSwitch},  {"scantime", kSwitchColour, Stopwatch},
-      {"extraframe", kAidColour, FramedPointer}, {"reset", kResetColour, Reset},
-      {"about", kPlaceColour, Info},             {"reward", kRewardColour, RewardStar},
-      {"showcorrect", kAidColour, ShowRight},    {"usestop", kAidColour, SmallStop},
-      {"visual", kAidColour, PictureHelp},       {"userabbit", kAidColour, RabbitHead},
-      {"diploma", kPlaceColour, Certificate},    {"selgame", kPlaceColour, GameGrid},
+      {"stat", kPlaceColour, BarChart},
+      {"music", kSoundColour, MusicNotes},
+      {"sound", kSoundColour, Speaker},
+      {"twocontacts", kSwitchColour, TwoSwitches},
+      {"onecontact", kSwitchColour, OneSwitch},
+      {"scantime", kSwitchColour, Stopwatch},
+      {"extraframe", kAidColour, FramedPointer},
+      {"reset", kResetColour, Reset},
+      {"about", kPlaceColour, Info},
+      {"reward", kRewardColour, RewardStar},
+      {"showcorrect", kAidColour, ShowRight},
+      {"usestop", kAidColour, SmallStop},
+      {"visual", kAidColour, PictureHelp},
+      {"userabbit", kAidColour, RabbitHead},
+      {"diploma", kPlaceColour, Certificate},
+      {"selgame", kPlaceColour, GameGrid},
   };
   for (const Button& button : buttons) {
     pictures.Add(std::string("gfx/buttons/") + button.name + ".png", kButtonSize, kButtonSize,
