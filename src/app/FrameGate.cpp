@@ -14,7 +14,7 @@ bool FrameGate::Changed(CGameBase& scene) {
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, 0, 0);
     cairo_clip(cr);
-    scene.Draw();
+    scene.DrawFrame();
     cairo_restore(cr);
     value = signature.Value();
   }

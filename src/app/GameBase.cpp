@@ -1,6 +1,7 @@
 #include "app/GameBase.h"
 
 #include "data/Profile.h"
+#include "graphics/ScanHighlight.h"
 
 CGameBase::CGameBase(const SceneServices& services)
     : platform(services.platform),
@@ -8,7 +9,8 @@ CGameBase::CGameBase(const SceneServices& services)
       window(services.window),
       visits(services.visits),
       targetRing(services.platform.clock),
-      startRing(services.platform.clock) {
+      startRing(services.platform.clock),
+      scanTick(services.platform.audio) {
   targetRing.SetWindow(&window);
   startRing.SetWindow(&window);
 }
@@ -22,11 +24,26 @@ int CGameBase::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
 
 SceneId CGameBase::Update() {
   if (TargetRing* ring = SteppedRing()) {
+    const unsigned steps = ring->AutomaticSteps();
     ring->Tick();
     ring->Follow();
+    if (ring->AutomaticSteps() != steps && profile && profile->options.sound) PlayScanTick();
   }
   if (introSpeech) introSpeech->Tick();
   return nextScene;
+}
+
+void CGameBase::PlayScanTick() {
+  // Opened on the first automatic step: most trainees never scan.
+  if (scanTick.Count() == 0) scanTick.Open(L"sfx\\scantick.wav");
+  scanTick.Play(0);
+}
+
+void CGameBase::DrawFrame() {
+  Draw();
+  if (TargetRing* ring = SteppedRing()) {
+    if (const Sprite* target = ring->CurrentTarget()) ScanHighlight::Draw(backGraphics, *target);
+  }
 }
 
 int CGameBase::MouseDown(int, int, int) {

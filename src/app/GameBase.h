@@ -9,6 +9,7 @@
 #include "app/SceneId.h"
 #include "app/Switches.h"
 #include "app/TargetRing.h"
+#include "audio/SoundSet.h"
 #include "platform/Platform.h"
 
 class MainWindow;
@@ -40,6 +41,9 @@ class CGameBase {
   virtual SceneId Update();
   virtual void TrackPointer() {}
   virtual int Draw() = 0;
+  // What the frame loop shows: the scene, then the ring around the target a
+  // keyboard or switch user is on.
+  void DrawFrame();
   virtual int MouseDown(int keys, int x, int y);
   virtual int MouseUp(int keys, int x, int y);
   virtual int MouseMove(int keys, int x, int y);
@@ -65,6 +69,7 @@ class CGameBase {
   bool StepOrActivateRing(int key);
   // The ring that Update steps automatically; the training games choose by phase.
   virtual TargetRing* SteppedRing() { return &targetRing; }
+  void PlayScanTick();
 
   Platform& platform;
   const Switches& switches;
@@ -76,6 +81,7 @@ class CGameBase {
   std::unique_ptr<IntroSpeech> introSpeech;
   int cursorX = 0, cursorY = 0;
   TargetRing targetRing, startRing;
+  SoundSet scanTick;  // heard at each automatic step while sound is on
   SceneId nextScene = Scene::Stay;
   SceneArguments arguments;      // handed to this scene
   SceneArguments nextArguments;  // handed on with nextScene

@@ -44,7 +44,7 @@ void Program::StartUp() {
   if (auto splash = makeSplash_(services_)) {
     factory_.Adopt(std::move(splash));
     factory_.Current()->Load(backBuffer_.Graphics(), backBuffer_.Bitmap(), &profile_);
-    factory_.Current()->Draw();
+    factory_.Current()->DrawFrame();
     platform_.display.Present(backBuffer_.Bitmap());
     report_.Presented();
     window_.SceneShown();
@@ -128,7 +128,7 @@ bool Program::Turn() {
     if (factory_.Current() != scene) report_.SceneChanged(next, turnStart);
   }
   if (factory_.Current() == scene && gate_.Changed(*scene)) {
-    scene->Draw();
+    scene->DrawFrame();
     platform_.display.Present(backBuffer_.Bitmap());
     report_.Presented();
   }

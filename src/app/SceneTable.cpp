@@ -2,8 +2,10 @@
 #include "games/NumberTest.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
+#include "screens/MainSettingsMenu.h"
 #include "screens/Menu.h"
 #include "screens/NewProfile.h"
+#include "screens/SelectGame.h"
 #include "screens/Splash.h"
 #include "training/GameRegistry.h"
 #include "training/TrainingGame.h"
@@ -24,6 +26,10 @@ std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) 
       return std::make_unique<CEnterPassword>(services);
     case Scene::NumberTest:
       return std::make_unique<CNumberTest>(services);
+    case Scene::Settings:
+      return std::make_unique<CMainSettingsMenu>(services);
+    case Scene::SelectGame:
+      return std::make_unique<CSelectGame>(services);
     default:
       return nullptr;
   }
@@ -37,6 +43,8 @@ bool SceneIsBuilt(SceneId id) {
     case Scene::NewProfile:
     case Scene::EnterPassword:
     case Scene::NumberTest:
+    case Scene::Settings:
+    case Scene::SelectGame:
       return true;
     default:
       return false;

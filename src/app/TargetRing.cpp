@@ -104,6 +104,7 @@ void TargetRing::Tick() {
   if (!IsAfter(now, nextStepAt_)) return;
   Next();
   nextStepAt_ = now + stepIntervalMs_;
+  ++automaticSteps_;
 }
 
 void TargetRing::RestartScan() {

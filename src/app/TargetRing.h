@@ -22,6 +22,10 @@ class TargetRing {
   // 0 turns automatic stepping off.
   void SetStepInterval(float seconds);
   int Count() const { return static_cast<int>(targets_.size()); }
+  // The target the ring is on, or nullptr.
+  const Sprite* CurrentTarget() const { return HasCurrent() ? targets_[current] : nullptr; }
+  // How many steps the ring has taken by itself; each one is heard.
+  unsigned AutomaticSteps() const { return automaticSteps_; }
 
   void Next();
   void Select(int index, bool jump);
@@ -58,4 +62,5 @@ class TargetRing {
   // Where the ring last put the pointer, while it follows the current target.
   bool following_ = false;
   int placedX_ = 0, placedY_ = 0;
+  unsigned automaticSteps_ = 0;
 };

@@ -39,7 +39,7 @@ void CTheCircle::Load(const BoardSetup& setup) {
     animals[k].SetPosition(kCentreX - animals[k].width / 2, kCentreY - animals[k].height / 2);
   }
   for (Sprite& animal : animals) animal.visible = false;
-  calls = std::make_unique<SoundSet>(setup.audio);
+  calls = std::make_unique<SoundSet>(setup.voice);
   calls->OpenAll(callPattern);
   if (calls->Count() > 0 && calls->Count() < kAnimals) ReportMissing("sound", callPattern);
 

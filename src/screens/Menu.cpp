@@ -4,10 +4,10 @@
 #include "data/Profile.h"
 #include "data/Saturating.h"
 #include "platform/Area.h"
+#include "screens/GameCards.h"
 
 namespace {
 
-constexpr float kGridX = 70, kGridY = 60, kGridGap = 55;
 constexpr int kLastDay = 25;
 constexpr float kDebugLineY = 38;
 constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
@@ -32,24 +32,13 @@ int CMenu::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
     extraMarker.visible = false;
   }
 
-  float x = kGridX, y = kGridY;
+  GameCards::Load(games, back);
   for (int g = 1; g <= kGames; ++g) {
     Sprite& button = games[g - 1];
-    const std::wstring name = L"gfx\\menu\\game0" + std::to_wstring(g);
-    button.SetSurface(back);
-    for (const wchar_t* look : {L"a.png", L"b.png", L"c.png"}) {
-      button.LoadPicture(name + look, back, Sprite::Drawing::Cached, 0);
-    }
-    button.SetPosition(x, y);
     button.SetFont(10);
     button.SetTextColor(kBlack);
     button.SetText(L"Dag " + std::to_wstring(profile->gameDays[g]));
-    button.SetTextPosition(x, y);
-    x += button.width + kGridGap;
-    if (g % 3 == 0) {
-      x = kGridX;
-      y += button.height;
-    }
+    button.SetTextPosition(button.x, button.y);
   }
 
   dayLabel.SetSurface(back);
@@ -115,9 +104,7 @@ SceneId CMenu::Update() {
 }
 
 int CMenu::Draw() {
-  cairo_set_source_rgb(backGraphics, ((kBackground >> 16) & 0xFF) / 255.0,
-                       ((kBackground >> 8) & 0xFF) / 255.0, (kBackground & 0xFF) / 255.0);
-  cairo_paint(backGraphics);
+  GameCards::PaintBackground(backGraphics);
   for (int g = 1; g <= kGames; ++g) {
     const Sprite& button = games[g - 1];
     const unsigned frame = !IsDue(g) ? 1 : button.hovered ? 2 : 0;

@@ -15,7 +15,6 @@ class CMenu : public CGameBase {
  public:
   static constexpr int kGames = kGameCount;
   static constexpr uint32_t kDayLabelMs = 6000;
-  static constexpr uint32_t kBackground = 0xFF4069B0;
 
   explicit CMenu(const SceneServices& services);
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;

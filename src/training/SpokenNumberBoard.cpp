@@ -7,7 +7,7 @@ SpokenNumberBoard::SpokenNumberBoard(std::wstring game, std::wstring tableFile)
 
 void SpokenNumberBoard::LoadSounds(const BoardSetup& setup) {
   // The clips list as n0 .. n9, so clip n says the number n.
-  numberWords = std::make_unique<SoundSet>(setup.audio);
+  numberWords = std::make_unique<SoundSet>(setup.voice);
   numberWords->OpenAll(setup.speechFolder + L"numbers\\*.wav");
   rightItemSound = std::make_unique<SoundSet>(setup.audio);
   rightItemSound->Open(L"sfx\\correct.wav");

@@ -32,7 +32,8 @@ struct SpanChange {
 // What a board may use while it loads.
 struct BoardSetup {
   cairo_t* back;        // where the board draws
-  AudioBackend& audio;  // for the board's own sounds
+  AudioBackend& audio;  // the board's own effects: silent while the sound option is off
+  AudioBackend& voice;  // what the trainee must hear to play (spoken numbers, calls): never silent
   const Options& options;
   const std::wstring& speechFolder;  // the trainee's spoken clips: "speech\english\"
   TrainingLevel level = TrainingLevel::Medium;  // the trainee's, for boards that lay out by it

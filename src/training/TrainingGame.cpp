@@ -32,12 +32,13 @@ CTrainingGame::CTrainingGame(const SceneServices& services, const GameEntry& gam
       gameIndex(game.id),
       folder(game.word),
       speechWord(game.speechWord ? game.speechWord : game.word),
+      effects(services.platform.audio),
       board(game.makeBoard()),
-      introSound(services.platform.audio),
-      endSound(services.platform.audio),
-      startSound(services.platform.audio),
-      coinSounds(services.platform.audio),
-      wrongSound(services.platform.audio),
+      introSound(effects),
+      endSound(effects),
+      startSound(effects),
+      coinSounds(effects),
+      wrongSound(effects),
       praiseSpeech(services.platform.audio),
       overlayClock(services.platform.clock) {
   for (auto& clips : speech) clips = std::make_unique<SoundSet>(services.platform.audio);
@@ -58,7 +59,11 @@ int CTrainingGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee
   CGameBase::Load(back, bitmap, trainee);
   StartRings();
   speechFolder = L"speech\\" + profile->Language() + L"\\";
-  const BoardSetup setup{back, platform.audio, profile->options, speechFolder, profile->level};
+  // Sound off silences the effects; the spoken instructions and praise stay,
+  // and so does what the trainee must hear to play.
+  effects.SetSilent(!profile->options.sound);
+  const BoardSetup setup{back,           effects,      platform.audio,
+                         profile->options, speechFolder, profile->level};
   board->Load(setup);
   if (profile->options.visual && board->VisualCueSet()) {
     hud.LoadVisualCue(back, profile->Language(), board->VisualCueSet(), true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameBase.h"
+#include "audio/SilenceableAudio.h"
 #include "audio/SoundSet.h"
 #include "data/TrialLog.h"
 #include "graphics/FrameTimer.h"
@@ -137,6 +138,9 @@ class CTrainingGame final : public CGameBase {
   const std::wstring folder;
   const std::wstring speechWord;  // the folder of the spoken instructions
   std::wstring speechFolder;      // the trainee's language: "speech\english\"
+  // Every sound but speech, silent while the sound option is off; made
+  // before the board and its sounds, and gone after them.
+  SilenceableAudio effects;
   std::unique_ptr<TrainingBoard> board;
   int phase = kWaitForStart;
   int coins = 0;

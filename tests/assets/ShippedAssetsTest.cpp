@@ -17,7 +17,9 @@
 #include "platform/NativePath.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
+#include "screens/MainSettingsMenu.h"
 #include "screens/NewProfile.h"
+#include "screens/SelectGame.h"
 #include "screens/Splash.h"
 #include "training/GameRegistry.h"
 #include "training/TrainingGame.h"
@@ -105,6 +107,31 @@ TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
   EXPECT_EQ(MissingFilesOf(CLogin(services), back, kim.profile), "");
   EXPECT_EQ(MissingFilesOf(CEnterPassword(services), back, kim.profile), "");
   EXPECT_EQ(MissingFilesOf(CNewProfile(services), back, kim.profile), "");
+}
+
+// With the about box open, a game out of the plan and a step of one-switch
+// scanning heard.
+TEST_F(ShippedAssetsTest, TheSettingsAndTheGameSelectionFindAllTheirFiles) {
+  TemporaryProfile kim;
+  Profile& profile = kim.profile;
+  profile.options.onecontact = 1;
+  profile.options.scantime = 1;
+  profile.options.gameEnabled[Scene::Zoo] = 0;
+  testing::internal::CaptureStderr();
+  {
+    CMainSettingsMenu settings(services);
+    settings.Load(back.Graphics(), back.Bitmap(), &profile);
+    settings.Draw();
+    platform.clock.Advance(1500);
+    settings.Update();
+    const Sprite& about = settings.ButtonSprite(CMainSettingsMenu::kAbout);
+    settings.MouseDown(0, static_cast<int>(about.CenterX()), static_cast<int>(about.CenterY()));
+    settings.Draw();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(MissingFilesOf(CSelectGame(services), back, profile), "");
+  const auto played = platform.audio.PathsOf(RecordingAudio::Op::Play);
+  EXPECT_EQ(played, (std::vector<std::wstring>{L"sfx\\scantick.wav", L"sfx\\click\\click0.wav"}));
 }
 
 TEST_F(ShippedAssetsTest, EveryGameFindsAllItsFilesInEveryLayout) {

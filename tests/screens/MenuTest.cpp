@@ -56,6 +56,34 @@ TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
   EXPECT_EQ(menu->Update(), Scene::Stay);
 }
 
+TEST_F(MenuTest, F1AndTheOptionsButtonLeadToTheSettings) {
+  WritePicture(folder, "gfx/buttons/options.png", 64, 64, 0.5, 0, 1);
+  auto menu = Open<CMenu>();
+  platform.PressKey(Key::F1);
+  DeliverInput();
+  EXPECT_EQ(menu->Update(), Scene::Settings);
+  menu = Open<CMenu>();
+  platform.Click(760, 50);
+  DeliverInput();
+  EXPECT_EQ(menu->Update(), Scene::Settings);
+}
+
+TEST_F(MenuTest, WithOneSwitchTheRingStepsByItselfAtTheChosenPace) {
+  profile.options.onecontact = 1;
+  profile.options.scantime = 2;
+  auto menu = Open<CMenu>();
+  const Sprite& cans = menu->GameButton(Scene::Cans);
+  const Sprite& treasure = menu->GameButton(Scene::Treasure);
+  const auto centre = [](const Sprite& sprite) {
+    return std::pair(static_cast<int>(sprite.CenterX()), static_cast<int>(sprite.CenterY()));
+  };
+  for (int frame = 0; frame < 450; ++frame) {
+    platform.clock.Advance(10);
+    menu->Update();
+  }
+  EXPECT_EQ(platform.pointer.warps, (std::vector{centre(cans), centre(treasure)}));
+}
+
 TEST_F(MenuTest, TheDayLabelShowsForSixSecondsOnlyWhenTheLoginAsksForIt) {
   const auto labelShown = [this](CMenu& menu) {
     menu.Draw();

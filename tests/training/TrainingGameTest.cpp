@@ -299,6 +299,19 @@ TEST_F(TrainingGameTest, StopOnlyBeforeTheStartAndOnlyAfterYes) {
   EXPECT_EQ(platform.dialogs.questions.size(), 2u);
 }
 
+TEST_F(TrainingGameTest, OnlyAShownStopButtonAsksToStop) {
+  WritePicture(folder, "gfx/buttons/stop.png", 64, 64, 1, 0, 0);
+  for (const int usestop : {1, 0}) {
+    profile.options.usestop = usestop;
+    platform.dialogs.questions.clear();
+    auto game = Start();
+    platform.Click(42, 52);
+    DeliverInput();
+    EXPECT_EQ(game->Update(), Scene::Stay);
+    EXPECT_EQ(platform.dialogs.questions.size(), usestop ? 1u : 0u);
+  }
+}
+
 TEST_F(TrainingGameTest, ClicksCloserThan400MsAreIgnored) {
   auto game = Start();
   bot->RunUntil([] { return false; }, 500);
@@ -390,6 +403,28 @@ TEST_F(TrainingGameTest, ABoardWithoutTablesDrawsItsOwnPlaces) {
   EXPECT_EQ(bot->PlayRun({Answer::Right}), Scene::Menu);
   EXPECT_EQ(game->Coins(), 0);
   EXPECT_GT(profile.coinBalance, 0);
+}
+
+// Sound off silences every effect of a run, the end's included; the spoken
+// instructions and praise carry the task and stay.
+TEST_F(TrainingGameTest, WithSoundOffNoEffectIsHeardButTheSpeechIs) {
+  for (const char* file :
+       {"sfx/intro/stub.wav", "sfx/end/stub.wav", "sfx/start.wav", "sfx/coin00.wav",
+        "sfx/wrong.wav", "speech/english/state/yourturn.wav", "speech/english/rewards/super.wav"}) {
+    folder.Write(file);
+  }
+  for (const int sound : {1, 0}) {
+    profile.options.sound = sound;
+    platform.audio.calls.clear();
+    auto game = Start();
+    EXPECT_EQ(bot->PlayRun({Answer::Right, Answer::Wrong}), Scene::Menu);
+    int effects = 0, speech = 0;
+    for (const std::wstring& path : platform.audio.PathsOf(RecordingAudio::Op::Play)) {
+      (path.starts_with(L"sfx") ? effects : speech) += 1;
+    }
+    EXPECT_EQ(effects > 0, sound == 1) << effects;
+    EXPECT_GT(speech, 0) << sound;
+  }
 }
 
 TEST_F(TrainingGameTest, WithoutASequenceTableTheGameGoesBackToTheMenu) {

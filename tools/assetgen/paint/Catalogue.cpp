@@ -15,5 +15,6 @@ PictureList AllPictures() {
   AddHudPictures(pictures);
   AddParisWheelPictures(pictures);
   AddThePondPictures(pictures);
+  AddSettingsPictures(pictures);
   return pictures;
 }

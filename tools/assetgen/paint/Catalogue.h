@@ -16,5 +16,6 @@ void AddMenuPictures(PictureList& pictures);
 void AddHudPictures(PictureList& pictures);
 void AddParisWheelPictures(PictureList& pictures);
 void AddThePondPictures(PictureList& pictures);
+void AddSettingsPictures(PictureList& pictures);
 
 PictureList AllPictures();

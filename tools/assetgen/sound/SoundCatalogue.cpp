@@ -64,6 +64,8 @@ std::vector<SoundAsset> SoundCatalogue() {
       {"sfx/end/thepond.wav", ThePondEnd},
       {"sfx/thepond/rewards/crab.wav", CrabReward},
       {"sfx/thepond/rewards/star.wav", StarfishReward},
+      {"sfx/click/click0.wav", ButtonClick, -4.0},
+      {"sfx/scantick.wav", ScanTick, -12.0},
   };
 }
 

@@ -79,3 +79,7 @@ Audio ThePondIntro();
 Audio ThePondEnd();
 Audio CrabReward();
 Audio StarfishReward();
+// A button of the settings screen pressed: a short wooden "tock".
+Audio ButtonClick();
+// One automatic step of switch scanning: a soft high tick.
+Audio ScanTick();
