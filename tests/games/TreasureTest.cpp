@@ -164,6 +164,17 @@ TEST_F(TreasureTest, TheNumbersAreSpokenInTimeAndTheChestOpensAfterThem) {
   EXPECT_TRUE(treasure->CoinsShown());
 }
 
+// The sound option silences the game's effects, never the numbers: without
+// them there is nothing to remember.
+TEST_F(TreasureTest, TheNumbersAreSpokenWithTheSoundOff) {
+  profile.options.sound = 0;
+  auto game = Start();
+  ToResponse(*game);
+  std::vector<int> asked = game->Sequence();
+  std::reverse(asked.begin(), asked.end());
+  EXPECT_EQ(SpokenNumbers(), asked);
+}
+
 // Forward and backward answers by key: right in full, a wrong key in the
 // middle, the forward order when backward is asked, and a coin pressed twice.
 TEST_F(TreasureTest, KeysAnswerAndAreJudgedForwardAndBackward) {
