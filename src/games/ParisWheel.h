@@ -21,6 +21,7 @@ class CParisWheel final : public TrainingBoard {
   void Load(const BoardSetup& setup) override;
   std::wstring LoadSurprise(Sprite& surprise, const BoardSetup& setup) override;
   int LargestSpan() const override { return kLargestSpan; }
+  int VisibleItems() const override { return wagonCount; }
   bool PlaysBackward() const override { return false; }
   SpanChange GrowSpan(int span, int direction, TrainingLevel level) const override;
   SequenceTable TableFor(int span) const override;

@@ -21,6 +21,7 @@ class CSpace final : public TrainingBoard {
   std::wstring LoadSurprise(Sprite& surprise, const BoardSetup& setup) override;
   uint32_t SurpriseMs() const override { return 3000; }
   int LargestSpan() const override { return kLargestSpan; }
+  int VisibleItems() const override { return VisibleSaucers(); }
   SpanChange GrowSpan(int span, int direction, TrainingLevel level) const override;
   bool PlaysBackward() const override { return false; }
   SequenceTable TableFor(int span) const override;

@@ -21,6 +21,7 @@ class SpokenNumberBoard : public TrainingBoard {
   static constexpr uint32_t kBetweenNumbersMs = 1500, kAfterLastNumberMs = 2000;
 
   int LargestSpan() const override { return kLargestSpan; }
+  int VisibleItems() const override { return keypadSize; }
   SpanChange GrowSpan(int span, int direction, TrainingLevel level) const override;
   SequenceTable TableFor(int span) const override;
   // Says the number.

@@ -80,6 +80,9 @@ class TrainingBoard {
 
   // The largest span the board can show.
   virtual int LargestSpan() const = 0;
+  // The item places of the current layout, for the debug line; 0 for a
+  // board whose layout never grows.
+  virtual int VisibleItems() const { return 0; }
   // A board that plays forward only: its runs stay forward whatever the
   // profile holds, and it has no backward instruction.
   virtual bool PlaysBackward() const { return true; }

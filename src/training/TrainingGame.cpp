@@ -653,7 +653,7 @@ void CTrainingGame::UpdateInfoOverlay() {
       L"Dag: " + std::to_wstring(SaturatedAdd(day, 1)) + L"   Sv\u00e5righetsgrad: " +
       LevelText(profile->level) + L"   Omg\u00e5ng: " + std::to_wstring(round) + L" / " +
       std::to_wstring(roundCount) + L"   Antal: " + std::to_wstring(span) + L"   Synliga: " +
-      std::to_wstring(visibleCount) + L"   Riktning: " +
+      std::to_wstring(board->VisibleItems()) + L"   Riktning: " +
       (direction ? L"Bak\u00e5t" : L"Fram\u00e5t") + L"   R\u00e4tt: " +
       std::to_wstring(rightStreak) + L" / " + std::to_wstring(rightsToAdvance) + L"   Fel: " +
       std::to_wstring(wrongStreak) + L" / 2   Spelpo\u00e4ng: " + std::to_wstring(points) +

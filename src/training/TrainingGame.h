@@ -151,7 +151,6 @@ class CTrainingGame final : public CGameBase {
   int rightStreak = 0;
   int wrongStreak = 0;
   int rightsToAdvance = 0;
-  unsigned visibleCount = 0;
   int direction = 0;
   int lastDirection = -1;
   uint32_t phaseDeadline = 0;

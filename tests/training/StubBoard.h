@@ -38,6 +38,7 @@ class StubBoard final : public TrainingBoard {
     }
   }
   int LargestSpan() const override { return kItems; }
+  int VisibleItems() const override { return kItems; }
   SpanChange GrowSpan(int span, int direction, TrainingLevel) const override {
     return {std::min(kItems, span + 1), direction, false};
   }

@@ -567,7 +567,7 @@ TEST_F(TrainingGameTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
   }
   const std::wstring info = game->InfoText();
   const std::wstring start =
-      L"Dag: 1   Sv\u00e5righetsgrad: 2   Omg\u00e5ng: 1 / 8   Antal: 3   Synliga: 0   "
+      L"Dag: 1   Sv\u00e5righetsgrad: 2   Omg\u00e5ng: 1 / 8   Antal: 3   Synliga: 8   "
       L"Riktning: Fram\u00e5t   R\u00e4tt: 0 / 3   Fel: 0 / 2   Spelpo\u00e4ng: 0   FPS: ";
   EXPECT_EQ(info.substr(0, start.size()), start);
   std::wstring items;
