@@ -34,9 +34,7 @@ pid=$!
 window=$(program_window)
 sleep 9.5  # the splash
 cpu_share "still login screen"
-click "$window" 400 205  # Guest, the second row
-click "$window" 541 132  # log in
-sleep 1
+log_in_guest "$window" 0
 cpu_share "still menu"
 click "$window" 155 135  # the cans
 sleep 1.5

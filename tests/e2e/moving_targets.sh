@@ -17,10 +17,7 @@ start_e2e "$program" "$shots"
 ./velmora window &
 pid=$!
 window=$(program_window)
-sleep 9.5
-click "$window" 400 205  # Guest, the second row
-click "$window" 541 132  # log in
-sleep 1
+log_in_guest "$window"
 
 pointer() {
   eval "$(xdotool getmouselocation --shell)"

@@ -16,10 +16,7 @@ printf '\xEF\xBB\xBFswedish' > data/lang.txt
 ./velmora window debug &
 pid=$!
 window=$(program_window)
-sleep 9.5
-click "$window" 400 205  # Guest, the second row
-click "$window" 541 132  # log in
-sleep 1
+log_in_guest "$window"
 click "$window" 155 435  # space, first in the third row
 sleep 1.5
 screenshot "$shots/space-phase0.png"

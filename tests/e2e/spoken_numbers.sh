@@ -14,10 +14,7 @@ start_e2e "$program" "$shots"
 ./velmora window &
 pid=$!
 window=$(program_window)
-sleep 9.5
-click "$window" 400 205  # Guest, the second row
-click "$window" 541 132  # log in
-sleep 1
+log_in_guest "$window"
 
 # Waits until the trial log holds n lines of the game.
 wait_for_trials() {  # game n

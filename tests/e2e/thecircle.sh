@@ -15,10 +15,7 @@ start_e2e "$program" "$shots"
 ./velmora window debug &
 pid=$!
 window=$(program_window)
-sleep 9.5
-click "$window" 400 205  # Guest, the second row
-click "$window" 541 132  # log in
-sleep 1
+log_in_guest "$window"
 click "$window" 155 285  # the circle, first in the second row
 sleep 1.5
 screenshot "$shots/thecircle-phase0.png"

@@ -14,10 +14,7 @@ start_e2e "$program" "$shots"
 ./velmora window debug &
 pid=$!
 window=$(program_window)
-sleep 9.5
-click "$window" 400 205  # Guest, the second row
-click "$window" 541 132  # log in
-sleep 1
+log_in_guest "$window"
 click "$window" 155 135  # the cans
 sleep 1.5
 screenshot "$shots/cans-phase0.png"

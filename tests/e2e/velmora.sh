@@ -49,6 +49,14 @@ press() {  # window key...
   sleep 0.3
 }
 
+# Past the splash (unless told to wait less), the guest logs in and the menu shows.
+log_in_guest() {  # window [seconds of splash]
+  sleep "${2:-9.5}"
+  click "$1" 400 205  # Guest, the second row
+  click "$1" 541 132  # log in
+  sleep 1
+}
+
 # A new screen takes no click in its first half second (the second click of
 # a double click lands on nothing); wait for it as a person would.
 settle() {
