@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
 #include "platform/Pointer.h"
+#include "platform/Printer.h"
 
 // The services a scene may use from the operating system, each behind a narrow
 // interface with a real (SDL) and a headless implementation.
@@ -13,4 +14,5 @@ struct Platform {
   Dialogs& dialogs;
   Display& display;
   AudioBackend& audio;
+  Printer& printer;
 };

@@ -317,7 +317,8 @@ TEST_F(ProgramTest, SecondRoundLeavesTheRefreshRateOut) {
     }
   } picky;
   picky.modes = platform.display.modes;
-  Platform services{platform.clock, platform.pointer, platform.dialogs, picky, platform.audio};
+  Platform services{platform.clock, platform.pointer, platform.dialogs, picky, platform.audio,
+                    platform.printer};
   Program program(services, switches, Maker({}), NoSplash());
   program.Run();
   ASSERT_EQ(picky.applied.size(), 1u);

@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingPrinter.h"
 
 // A clock that stands still until the test advances it; Sleep advances it.
 // The millisecond reading wraps at 32 bits like a tick count; the counter does not.
@@ -116,5 +117,6 @@ class HeadlessPlatform {
   HeadlessDialogs dialogs;
   HeadlessDisplay display;
   RecordingAudio audio{clock};
-  Platform services{clock, pointer, dialogs, display, audio};
+  RecordingPrinter printer;
+  Platform services{clock, pointer, dialogs, display, audio, printer};
 };

@@ -51,4 +51,4 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlDisplay> display)
     : display_(std::move(display)),
       pointer_(*display_),
       dialogs_(*display_, pointer_, clock_),
-      services_{clock_, pointer_, dialogs_, *display_, audio_} {}
+      services_{clock_, pointer_, dialogs_, *display_, audio_, printer_} {}

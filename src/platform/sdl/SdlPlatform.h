@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/CupsPrinter.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlDialogs.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -36,5 +37,6 @@ class SdlPlatform {
   SdlPointer pointer_;
   SdlDialogs dialogs_;
   MixerAudio audio_;
+  CupsPrinter printer_;
   Platform services_;
 };
