@@ -11,13 +11,19 @@ double PageLayout::PictureScale(int pictureWidth, int pictureHeight) const {
   return std::min(printableWidth / pictureWidth, printableHeight / pictureHeight);
 }
 
-bool WritePicturePage(cairo_surface_t* picture, const std::filesystem::path& file,
-                      const PageLayout& layout) {
-  if (!picture || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) return false;
+std::string PicturePagePdf(cairo_surface_t* picture, const PageLayout& layout) {
+  if (!picture || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE)
+    return {};
+  std::string bytes;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
   const int pictureWidth = cairo_image_surface_get_width(picture);
   const int pictureHeight = cairo_image_surface_get_height(picture);
   cairo_surface_t* pdf =
-      cairo_pdf_surface_create(file.c_str(), layout.width, layout.height);
+      cairo_pdf_surface_create_for_stream(append, &bytes, layout.width, layout.height);
   cairo_t* cr = cairo_create(pdf);
   const double scale = layout.PictureScale(pictureWidth, pictureHeight);
   cairo_translate(cr, layout.left, layout.top);
@@ -33,5 +39,6 @@ bool WritePicturePage(cairo_surface_t* picture, const std::filesystem::path& fil
   cairo_surface_finish(pdf);
   const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(pdf);
-  return drawn && written;
+  if (!drawn || !written) bytes.clear();
+  return bytes;
 }

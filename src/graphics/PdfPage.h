@@ -1,7 +1,7 @@
 #pragma once
 #include <cairo.h>
 
-#include <filesystem>
+#include <string>
 
 // The size of a paper page and the margins a printer cannot print on, in
 // points (1/72 inch).
@@ -14,7 +14,6 @@ struct PageLayout {
   double PictureScale(int pictureWidth, int pictureHeight) const;
 };
 
-// Writes a one-page PDF showing the picture laid out on the page; false when
-// the file could not be written.
-bool WritePicturePage(cairo_surface_t* picture, const std::filesystem::path& file,
-                      const PageLayout& layout);
+// A one-page PDF document showing the picture laid out on the page; empty
+// when the picture cannot be drawn.
+std::string PicturePagePdf(cairo_surface_t* picture, const PageLayout& layout);

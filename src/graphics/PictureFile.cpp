@@ -2,8 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cwctype>
+#include <string_view>
 
+#include "graphics/PdfPage.h"
 #include "platform/DurableFile.h"
 #include "platform/MissingFiles.h"
 #include "platform/NativePath.h"
@@ -121,6 +125,20 @@ bool SaveBmp(cairo_surface_t* picture, const std::wstring& path) {
   if (!encoded || length <= 0) return false;
   bytes.resize(static_cast<size_t>(length));
   return DurableFile::Write(path, bytes);
+}
+
+bool SaveByName(cairo_surface_t* picture, const std::wstring& path) {
+  auto endsWith = [&path](std::wstring_view suffix) {
+    return path.size() >= suffix.size() &&
+           std::equal(suffix.begin(), suffix.end(), path.end() - suffix.size(),
+                      [](wchar_t a, wchar_t b) { return a == static_cast<wchar_t>(std::towlower(b)); });
+  };
+  if (endsWith(L".png")) return SavePng(picture, path);
+  if (endsWith(L".pdf")) {
+    const std::string document = PicturePagePdf(picture, PageLayout{});
+    return !document.empty() && DurableFile::Write(path, document);
+  }
+  return SaveBmp(picture, path);
 }
 
 }  // namespace PictureFile

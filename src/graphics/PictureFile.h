@@ -21,6 +21,10 @@ CairoSurfacePtr Load(const std::wstring& path);
 bool SavePng(cairo_surface_t* picture, const std::wstring& path);
 // A classic 24-bit BMP; transparent pixels come out over black.
 bool SaveBmp(cairo_surface_t* picture, const std::wstring& path);
+// Writes the picture in the format its file name asks for: ".png" a PNG,
+// ".pdf" an A4 page with the picture across it, anything else a BMP (the
+// screens' classic format). The name's case does not matter.
+bool SaveByName(cairo_surface_t* picture, const std::wstring& path);
 // A new image surface of format holding picture's pixels; RGB24 drops the
 // alpha of an opaque picture. The result's status tells whether it worked.
 CairoSurfacePtr Copy(cairo_surface_t* picture, cairo_format_t format);

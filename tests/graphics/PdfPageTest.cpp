@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-
-#include "TestFolder.h"
 
 // A picture must fill the printable width, never spill past the margins,
 // whatever the paper.
@@ -23,16 +19,11 @@ TEST(PdfPageTest, PictureFillsThePrintableWidthWithinThePage) {
   for (const Case& c : cases) EXPECT_NEAR(c.page.PictureScale(800, 600), c.scale, 1e-9);
 }
 
-TEST(PdfPageTest, WritesOnePagePdf) {
-  TestFolder folder;
+TEST(PdfPageTest, MakesOnePageDocument) {
   cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
-  const auto file = folder.Root() / "page.pdf";
-  EXPECT_TRUE(WritePicturePage(picture, file, PageLayout{}));
-  EXPECT_FALSE(WritePicturePage(picture, folder.Root() / "missing" / "page.pdf", PageLayout{}));
+  const std::string pdf = PicturePagePdf(picture, PageLayout{});
   cairo_surface_destroy(picture);
-
-  std::ifstream in(file, std::ios::binary);
-  const std::string pdf{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+  EXPECT_TRUE(PicturePagePdf(nullptr, PageLayout{}).empty());
 }

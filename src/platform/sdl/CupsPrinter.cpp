@@ -3,13 +3,13 @@
 #include <cups/cups.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "graphics/PdfPage.h"
+#include "platform/DurableFile.h"
 #include "platform/NativePath.h"
 
 namespace {
@@ -41,16 +41,20 @@ PageLayout LayoutFor(cups_dest_t* dest) {
   return layout;
 }
 
-// A fresh file in the temporary folder that only this process can read.
-std::filesystem::path MakeTemporaryPdf() {
+// The document in a fresh file in the temporary folder that only this user
+// can read; empty when it could not be written.
+std::filesystem::path WriteTemporaryPdf(const std::string& document) {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error) folder = "/tmp";
   std::string pattern = (folder / "velmora-page-XXXXXX.pdf").string();
   const int fd = mkstemps(pattern.data(), 4);
   if (fd < 0) return {};
+  const bool written = DurableFile::WriteAll(fd, document);
   close(fd);
-  return pattern;
+  if (written) return pattern;
+  std::filesystem::remove(pattern, error);
+  return {};
 }
 
 }  // namespace
@@ -59,14 +63,13 @@ bool CupsPrinter::PrintPicture(cairo_surface_t* picture, const std::wstring& doc
   std::unique_ptr<cups_dest_t, DestFree> dest(
       cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
   if (!dest) return false;
-  const std::filesystem::path pdf = MakeTemporaryPdf();
+  const std::string document = PicturePagePdf(picture, LayoutFor(dest.get()));
+  if (document.empty()) return false;
+  const std::filesystem::path pdf = WriteTemporaryPdf(document);
   if (pdf.empty()) return false;
-  bool sent = false;
-  if (WritePicturePage(picture, pdf, LayoutFor(dest.get()))) {
-    const std::string title = ToUtf8(documentName);
-    sent = cupsPrintFile(dest->name, pdf.c_str(), title.c_str(), dest->num_options,
-                         dest->options) > 0;
-  }
+  const std::string title = ToUtf8(documentName);
+  const bool sent =
+      cupsPrintFile(dest->name, pdf.c_str(), title.c_str(), dest->num_options, dest->options) > 0;
   std::error_code ignored;
   std::filesystem::remove(pdf, ignored);
   return sent;
