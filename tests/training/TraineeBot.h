@@ -66,7 +66,10 @@ class TraineeBot {
 
   // Plays the trial waiting in phase 0; returns when the next one waits or the run has left.
   void PlayTrial(Answer answer) {
-    RunUntil([&] { return game_.Phase() == CTrainingGame::kWaitForStart; });
+    // A board that is still coming on (the walk up to the ghost house) takes no start.
+    RunUntil([&] {
+      return game_.Phase() == CTrainingGame::kWaitForStart && !game_.Board().Entering();
+    });
     platform_.PressKey(Key::Return);  // start
     RunUntil([&] { return game_.Phase() == CTrainingGame::kRespond; });
     if (last_ != Scene::Stay) return;
