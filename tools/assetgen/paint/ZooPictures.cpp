@@ -174,10 +174,10 @@ void Background(cairo_t* cr) {
     FillOutlined(cr, palette::kGrass, 2);
   }
   // The snake's warm stone.
-  Rock(cr, 650, 492, 80, 24, Rgb(0xB9AFA2));
+  Rock(cr, 632, 494, 72, 22, Rgb(0xB9AFA2));
   // Grass and flowers about the zoo, clear of the animals.
-  const double tufts[][2] = {{230, 560}, {300, 590}, {40, 470},  {700, 420},
-                             {250, 430}, {560, 440}, {140, 480}, {620, 405}};
+  const double tufts[][2] = {{230, 560}, {300, 590}, {40, 470},  {612, 404},
+                             {250, 430}, {560, 440}, {140, 480}, {596, 474}};
   for (int i = 0; i < 8; ++i) {
     Scenery::GrassTuft(cr, tufts[i][0], tufts[i][1], 14, palette::kGrass);
     Scenery::Flower(cr, tufts[i][0] + 14, tufts[i][1] - 2, 12, petals[(i + 2) % 5]);
@@ -263,7 +263,7 @@ void Lion(cairo_t* cr, double p) {
     EllipsePath(cr, x, 88, 14, 7);
     FillOutlined(cr, fur, 2);
   }
-  const double hy = 48 - p * 10, hx = 92;
+  const double hy = 52 - p * 5, hx = 92;
   // The mane as a ring of tufts, fuller when it roars.
   for (int i = 0; i < 12; ++i) {
     const double a = i * 2 * kPi / 12;
@@ -295,39 +295,43 @@ void Lion(cairo_t* cr, double p) {
   Blush(cr, hx + 20, hy + 6, 5, 3);
 }
 
-// The camel stands on its dune, facing us; it lifts its head and calls.
+// The camel stands on its dune, side on; it lifts its head and calls.
 void Camel(cairo_t* cr, double p) {
   const Colour hide = Rgb(0xD9A760);
-  for (const double x : {34.0, 48.0, 74.0, 88.0}) {
-    RoundedRectPath(cr, x - 5, 82, 10, 38, 4);
-    FillOutlined(cr, hide, 2);
+  for (const double x : {50.0, 60.0, 90.0, 100.0}) {
+    RoundedRectPath(cr, x - 4, 78, 9, 40, 4);
+    FillOutlined(cr, x == 60.0 || x == 100.0 ? hide : Darker(hide, 0.12), 2);
   }
-  // Two humps and the body.
-  cairo_arc(cr, 46, 62, 18, kPi, 2 * kPi);
-  cairo_arc(cr, 76, 62, 18, kPi, 2 * kPi);
-  EllipsePath(cr, 61, 78, 40, 20);
+  // Body with two humps, and a tuft of a tail.
+  cairo_move_to(cr, 108, 70);
+  cairo_curve_to(cr, 114, 76, 114, 90, 110, 96);
+  StrokeOutlined(cr, 3, hide, 1.5);
+  cairo_arc(cr, 64, 64, 15, kPi, 2 * kPi);
+  cairo_arc(cr, 92, 64, 15, kPi, 2 * kPi);
+  EllipsePath(cr, 78, 76, 34, 17);
   FillMergedOutlined(cr, hide);
-  // Neck and head, raised as it calls.
-  const double hx = 60 + p * 4, hy = 36 - p * 10;
-  cairo_move_to(cr, 60, 70);
-  cairo_line_to(cr, hx, hy + 10);
-  StrokeOutlined(cr, 16, hide, 2);
-  for (const double side : {-1.0, 1.0}) {
-    EllipsePath(cr, hx + side * 16, hy - 10, 5, 8);
-    FillOutlined(cr, hide, 2);
-  }
-  EllipsePath(cr, hx, hy, 17, 20);
+  Gloss(cr, 70, 54, 10, 4, 0.4);
+  // The long neck curving forward to the head, raised as it calls.
+  const double hx = 26 + p * 2, hy = 40 - p * 14;
+  cairo_move_to(cr, 52, 74);
+  cairo_curve_to(cr, 38, 74, 34, 60, hx + 6, hy + 8);
+  StrokeOutlined(cr, 14, hide, 2);
+  EllipsePath(cr, hx + 12, hy - 12, 4, 6);
+  FillOutlined(cr, hide, 2);
+  EllipsePath(cr, hx, hy, 18, 13);
   FillOutlined(cr, hide);
-  EllipsePath(cr, hx, hy + 12, 13, 9);
+  EllipsePath(cr, hx - 10, hy + 4, 9, 8);
   FillOutlined(cr, Lighter(hide, 0.3), 1.5);
-  Eye(cr, hx - 7, hy - 6, 5, 6.5, 0, 0);
-  Eye(cr, hx + 7, hy - 6, 5, 6.5, 0, 0);
+  Eye(cr, hx + 4, hy - 4, 5, 6.5, -0.4, 0);
   if (p > 0.5) {
-    OpenMouth(cr, hx, hy + 16, 6, 5);
-    Lines(cr, hx + 24, hy + 4, 4, 14, -0.6, 0.6, 3);
+    OpenMouth(cr, hx - 12, hy + 8, 5, 4);
+    Lines(cr, hx - 20, hy, 4, 14, kPi * 0.8, kPi * 1.2, 3);
   } else {
-    Smile(cr, hx, hy + 16, 8, 1.5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, hx - 10, hy + 4, 6, kPi * 0.3, kPi * 0.8);
+    Outline(cr, 1.5);
   }
+  Blush(cr, hx + 6, hy + 5, 4, 2.5);
 }
 
 // The elephant stands by its water hole; it lifts its trunk and trumpets.
@@ -509,7 +513,7 @@ void Zebra(cairo_t* cr, double p) {
   EllipsePath(cr, hx, hy, 15, 17);
   FillOutlined(cr, white);
   EllipsePath(cr, hx - 4, hy + 10, 11, 8);
-  FillOutlined(cr, Rgb(0x5B5560), 1.5);
+  FillOutlined(cr, Rgb(0x9A93A0), 1.5);
   Eye(cr, hx - 2, hy - 4, 4.5, 6, -0.3, 0);
   Eye(cr, hx + 8, hy - 4, 4, 5.5, -0.3, 0);
   if (p > 0.5) Lines(cr, hx - 18, hy + 6, 6, 16, kPi * 0.8, kPi * 1.2, 3);
@@ -591,47 +595,48 @@ void Frog(cairo_t* cr, double p) {
   if (p > 0.5) Lines(cr, cx + 50, cy - 4, 4, 14, -0.7, 0.5, 3);
 }
 
-// The snake lies coiled on its warm stone; it rises, sways and hisses.
+// The snake lies coiled on its warm stone; it rises, sways and hisses. Its
+// head rises high and its tail runs out to the right, so a help rabbit
+// standing in front of the middle of its place leaves both in sight.
 void Snake(cairo_t* cr, double p) {
   const Colour green = Rgb(0x7BC043), belly = Rgb(0xE6F0A8);
-  // The coil, low and to the left, clear of the help rabbit beside it.
-  EllipsePath(cr, 110, 88, 46, 16);
+  cairo_move_to(cr, 96, 94);
+  cairo_curve_to(cr, 140, 104, 170, 92, 196, 98);
+  cairo_curve_to(cr, 208, 100, 214, 94, 222, 90);
+  StrokeOutlined(cr, 9, green, 2);
+  EllipsePath(cr, 62, 90, 40, 15);
   FillOutlined(cr, green);
-  EllipsePath(cr, 110, 80, 32, 11);
+  EllipsePath(cr, 62, 82, 28, 10);
   FillOutlined(cr, Lighter(green, 0.1));
-  cairo_move_to(cr, 150, 92);
-  cairo_curve_to(cr, 170, 96, 176, 86, 184, 90);
-  StrokeOutlined(cr, 7, green, 2);
-  const double sway = std::sin(p * kPi * 2) * 10;
-  const double hx = 96 + sway, hy = 40 - p * 14;
-  cairo_move_to(cr, 110, 78);
-  cairo_curve_to(cr, 124, 64, 90 + sway * 0.5, 62, hx + 4, hy + 10);
-  StrokeOutlined(cr, 16, green, 2);
-  // Dots along its back.
-  for (int i = 0; i < 5; ++i) {
-    EllipsePath(cr, 76 + i * 16, 88 - (i % 2) * 3, 4, 2.5);
+  for (int i = 0; i < 4; ++i) {  // dots along its back
+    EllipsePath(cr, 38 + i * 16, 92 - (i % 2) * 3, 4, 2.5);
   }
   SetColour(cr, Darker(green, 0.2));
   cairo_fill(cr);
+  const double sway = std::sin(p * kPi * 2) * 9;
+  const double hx = 112 + sway, hy = 26 - p * 8;
+  cairo_move_to(cr, 66, 80);
+  cairo_curve_to(cr, 70, 48, 100 + sway * 0.3, 64, hx - 6, hy + 10);
+  StrokeOutlined(cr, 15, green, 2);
   EllipsePath(cr, hx, hy, 20, 15);
   FillOutlined(cr, green);
   EllipsePath(cr, hx, hy + 6, 12, 6);
   SetColour(cr, belly);
   cairo_fill(cr);
-  Eye(cr, hx - 8, hy - 4, 5, 6, -0.2, 0);
-  Eye(cr, hx + 8, hy - 4, 5, 6, -0.2, 0);
+  Eye(cr, hx - 8, hy - 4, 5, 6, 0.2, 0);
+  Eye(cr, hx + 8, hy - 4, 5, 6, 0.2, 0);
   Blush(cr, hx - 14, hy + 5, 4, 2.5);
   Blush(cr, hx + 14, hy + 5, 4, 2.5);
   if (p > 0.3) {  // the tongue flicks as it hisses
-    cairo_move_to(cr, hx, hy + 12);
-    cairo_line_to(cr, hx, hy + 24);
-    cairo_line_to(cr, hx - 5, hy + 29);
-    cairo_move_to(cr, hx, hy + 24);
-    cairo_line_to(cr, hx + 5, hy + 29);
+    cairo_move_to(cr, hx + 18, hy + 4);
+    cairo_line_to(cr, hx + 30, hy + 4);
+    cairo_line_to(cr, hx + 35, hy);
+    cairo_move_to(cr, hx + 30, hy + 4);
+    cairo_line_to(cr, hx + 35, hy + 8);
     SetColour(cr, palette::kCoral);
     SetLineWidthPixels(cr, 2.5);
     cairo_stroke(cr);
-    Lines(cr, hx - 26, hy, 4, 12, kPi * 0.85, kPi * 1.15, 3);
+    Lines(cr, hx + 20, hy + 4, 20, 28, -0.5, 0.5, 3);
   }
 }
 
