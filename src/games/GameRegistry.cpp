@@ -23,7 +23,7 @@ const std::vector<GameEntry>& TrainingGames() {
       {Scene::ThePond, L"thepond", [] { return std::make_unique<CThePond>(); }, {0, 11}},
       {Scene::TheCircle, L"thecircle", [] { return std::make_unique<CTheCircle>(); }, {0}},
       {Scene::Space, L"space", [] { return std::make_unique<CSpace>(); }, {0, 11}},
-      {Scene::Zoo, L"zoo", [] { return std::make_unique<CZoo>(); }, {0}},
+      {Scene::Zoo, L"zoo", [] { return std::make_unique<CZoo>(); }, {0, 11}},
   };
   return games;
 }
