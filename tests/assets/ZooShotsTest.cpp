@@ -65,7 +65,9 @@ class ZooShotsTest : public testing::Test, protected SceneTestBed {
     EXPECT_TRUE(Sprite::SavePicture(back.Bitmap(), FromUtf8((shots_ / (name + ".png")).string()),
                                     Sprite::Encoder::Png));
   }
-  void Wait(uint32_t ms) { bot->RunUntil([] { return false; }, ms); }
+  void Wait(uint32_t ms) {
+    bot->RunUntil([] { return false; }, ms);
+  }
 
   Profile profile;
   std::unique_ptr<TraineeBot> bot;
