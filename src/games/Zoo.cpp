@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/Options.h"
 #include "platform/Area.h"
 #include "platform/Random.h"
 
@@ -12,15 +11,16 @@ constexpr uint32_t kBetweenAnimalsMs = 1400, kAfterLastCallMs = 1800;
 constexpr float kSurpriseSpeed = 225;  // pixels a second
 constexpr float kSurpriseY = 350;
 
-// Where an animal lives and how its moving pose runs: every frame lasts
-// frameMs unless a longer one is listed; a frame of 0 ms passes at once.
+// Where an animal lives, where it takes clicks, and how its moving pose
+// runs: every frame lasts frameMs unless another time is listed for it; a
+// frame of 0 ms passes at once.
 struct FrameTime {
   int frame;
   unsigned ms;
 };
 struct AnimalLayout {
   unsigned frameMs;
-  std::array<FrameTime, 2> longer;  // frame -1: none
+  std::array<FrameTime, 2> own;  // frame -1: none
   float x, y;
   float hitX, hitY, hitWidth, hitHeight;
 };
@@ -68,9 +68,9 @@ void CZoo::Load(const BoardSetup& setup) {
     Sprite& animal = animals[k];
     animal.LoadFrameSequence(L"gfx\\zoo\\animals\\" + name + L"*.png", back,
                              Sprite::Drawing::Cached, layout.frameMs);
-    for (const FrameTime& longer : layout.longer) {
-      if (longer.frame >= 0 && longer.frame < animal.FrameCount()) {
-        animal.SetFrameDuration(longer.frame, longer.ms);
+    for (const FrameTime& own : layout.own) {
+      if (own.frame >= 0 && own.frame < animal.FrameCount()) {
+        animal.SetFrameDuration(own.frame, own.ms);
       }
     }
     animal.SetPosition(layout.x, layout.y);
