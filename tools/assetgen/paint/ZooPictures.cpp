@@ -200,8 +200,8 @@ void Parrot(cairo_t* cr, double p) {
   const double cx = 88, cy = 78;
   // The tail, then the wings: up and out as it flaps.
   cairo_move_to(cr, cx - 6, cy + 30);
-  cairo_line_to(cr, cx - 14, cy + 58);
-  cairo_line_to(cr, cx + 4, cy + 58);
+  cairo_line_to(cr, cx - 12, cy + 50);
+  cairo_line_to(cr, cx + 4, cy + 50);
   cairo_line_to(cr, cx + 10, cy + 30);
   cairo_close_path(cr);
   FillOutlined(cr, blue, 2);
@@ -267,7 +267,7 @@ void Lion(cairo_t* cr, double p) {
   // The mane as a ring of tufts, fuller when it roars.
   for (int i = 0; i < 12; ++i) {
     const double a = i * 2 * kPi / 12;
-    cairo_arc(cr, hx + std::cos(a) * (30 + p * 3), hy + std::sin(a) * (28 + p * 3), 13, 0, 2 * kPi);
+    cairo_arc(cr, hx + std::cos(a) * (28 + p * 2), hy + std::sin(a) * (25 + p * 2), 12, 0, 2 * kPi);
   }
   FillMergedOutlined(cr, mane);
   EllipsePath(cr, hx, hy, 30, 27);
@@ -325,7 +325,6 @@ void Camel(cairo_t* cr, double p) {
   Eye(cr, hx + 4, hy - 4, 5, 6.5, -0.4, 0);
   if (p > 0.5) {
     OpenMouth(cr, hx - 12, hy + 8, 5, 4);
-    Lines(cr, hx - 20, hy, 4, 14, kPi * 0.8, kPi * 1.2, 3);
   } else {
     cairo_new_sub_path(cr);
     cairo_arc(cr, hx - 10, hy + 4, 6, kPi * 0.3, kPi * 0.8);
@@ -355,7 +354,7 @@ void Elephant(cairo_t* cr, double p) {
   EllipsePath(cr, hx, hy, 24, 22);
   FillOutlined(cr, grey);
   // The trunk: hanging down at rest, curled up high as it trumpets.
-  const double tipX = hx - 22 - p * 14, tipY = hy + 40 - p * 72;
+  const double tipX = hx - 22 - p * 14, tipY = hy + 40 - p * 66;
   cairo_move_to(cr, hx - 12, hy + 8);
   cairo_curve_to(cr, hx - 26, hy + 20 - p * 10, tipX + 4, tipY + 16 + p * 22, tipX, tipY);
   StrokeOutlined(cr, 10, grey, 2);
@@ -364,7 +363,7 @@ void Elephant(cairo_t* cr, double p) {
   Eye(cr, hx - 6, hy - 6, 5.5, 7, -0.2, 0);
   Blush(cr, hx + 4, hy + 8, 5, 3);
   if (p > 0.6) {
-    Lines(cr, tipX, tipY, 8, 18, -kPi * 0.95, -kPi * 0.45, 3);
+    Lines(cr, tipX, tipY, 6, 13, -kPi * 0.95, -kPi * 0.45, 3);
     OpenMouth(cr, hx - 2, hy + 14, 5, 4);
   } else {
     Smile(cr, hx - 2, hy + 14, 8, 1.5);
@@ -374,10 +373,10 @@ void Elephant(cairo_t* cr, double p) {
 // The monkey sits on its branch; it jumps up waving its arms.
 void Monkey(cairo_t* cr, double p) {
   const Colour fur = Rgb(0x9C6B43), face = Rgb(0xF3D2A8);
-  const double cy = 64 - p * 20, cx = 60;
+  const double cy = 56 - p * 18, cx = 60;
   // Tail curling down behind the branch.
   cairo_move_to(cr, cx + 12, cy + 34);
-  cairo_curve_to(cr, cx + 40, cy + 44, cx + 44, cy + 70, cx + 30, cy + 72);
+  cairo_curve_to(cr, cx + 36, cy + 38, cx + 44, cy + 50, cx + 32, cy + 54);
   StrokeOutlined(cr, 5, fur, 2);
   for (const double side : {-1.0, 1.0}) {
     // Arms: down by its sides, up over its head as it jumps.
