@@ -70,6 +70,10 @@ class TrainingBoard {
   }
   // How long the surprise plays on after the end sound before the coins go into the bag.
   virtual uint32_t SurpriseMs() const { return 2000; }
+  // The run is over and the surprise comes on: a board that sets it moving
+  // (or looping) starts it here and returns true; otherwise it plays once
+  // and hides at its end.
+  virtual bool StartSurprise(Sprite& /*surprise*/) { return false; }
 
   // The run starts at span: a board whose layout or direction follow the
   // trainee's level sets them here. Returns the direction the run starts in,

@@ -149,7 +149,9 @@ bool CTrainingGame::BeginTrial() {
     phase = kIntoTheBag;
     if (surpriseReward) {
       hud.helpButton.visible = false;
-      hud.surpriseSprite.StartAnimation({.hideAtEnd = true});
+      if (!board->StartSurprise(hud.surpriseSprite)) {
+        hud.surpriseSprite.StartAnimation({.hideAtEnd = true});
+      }
       phaseDeadline += board->SurpriseMs();
     }
     return false;

@@ -67,6 +67,7 @@ class CTrainingGame final : public CGameBase {
   int RightsToAdvance() const { return rightsToAdvance; }
   const std::vector<int>& Sequence() const { return sequence; }
   bool SurpriseReward() const { return surpriseReward; }
+  const Sprite& Surprise() const { return hud.surpriseSprite; }
   const std::wstring& InfoText() const { return hud.infoText.GetText(); }
   // The item sprite of an item number, for clicking it.
   const Sprite* Item(int itemNumber) const { return board->Item(itemNumber); }

@@ -90,18 +90,34 @@ class StubBoard final : public TrainingBoard {
     return keys && key >= '1' && key < '1' + kItems ? key - '1' : -1;
   }
   uint32_t CelebrateTrial() override { return celebrationMs; }
+  std::wstring LoadSurprise(Sprite& surprise, const BoardSetup&) override {
+    if (surprise_ == Surprise::None) return L"";
+    surprise.SetSize(40, 40);
+    surprise.visible = false;
+    return L"sfx\\stub\\surprise.wav";
+  }
+  bool StartSurprise(Sprite& surprise) override {
+    if (surprise_ != Surprise::StartedByTheBoard) return false;
+    ++surprisesStarted;
+    surprise.StartAnimation({.loop = true});
+    return true;
+  }
   void AfterWrong() override { ++afterWrongs; }
   bool Entering() const override { return entering && *entering; }
+
+  enum class Surprise { None, PlayedOnce, StartedByTheBoard };
+  void SetSurprise(Surprise surprise) { surprise_ = surprise; }
 
   bool keys = false;
   uint32_t celebrationMs = 0;
   const bool* entering = nullptr;
-  int responsesStarted = 0, afterWrongs = 0;
+  int responsesStarted = 0, afterWrongs = 0, surprisesStarted = 0;
   std::vector<std::pair<TrialMoment, int>> moments;
 
  private:
   std::array<Sprite, kItems> items;
   StubRules rules_;
+  Surprise surprise_ = Surprise::None;
 };
 
 // The stub plays in the first game's place of the profile and the statistics.

@@ -73,6 +73,39 @@ TEST_F(TrainingGameTest, ABoardMayAddKeysACelebrationAndAnEntrance) {
   EXPECT_EQ(board.responsesStarted, 2);
 }
 
+// A surprise that closes a run plays once and hides at its end, unless the
+// board starts it itself (to set it moving or looping).
+TEST_F(TrainingGameTest, TheEndsSurprisePlaysOnceUnlessTheBoardStartsIt) {
+  profile.roundsPerGame = 1;
+  for (const auto kind :
+       {StubBoard::Surprise::PlayedOnce, StubBoard::Surprise::StartedByTheBoard}) {
+    const GameEntry entry{kStub,
+                          L"stub",
+                          [kind] {
+                            auto board = std::make_unique<StubBoard>();
+                            board->SetSurprise(kind);
+                            return board;
+                          },
+                          {0}};
+    std::unique_ptr<CTrainingGame> game;
+    // In the second week a surprise comes three times in four.
+    for (int start = 0; start < 50 && !(game && game->SurpriseReward()); ++start) {
+      profile.gameDays[kStub] = 7;
+      game = StartGame(entry);
+    }
+    ASSERT_TRUE(game->SurpriseReward());
+    const auto& board = dynamic_cast<const StubBoard&>(game->Board());
+    EXPECT_FALSE(game->Surprise().visible);
+    bot->PlayTrial(Answer::Wrong);
+    ASSERT_EQ(game->Phase(), CTrainingGame::kIntoTheBag);
+    const bool byBoard = kind == StubBoard::Surprise::StartedByTheBoard;
+    EXPECT_TRUE(game->Surprise().visible);
+    EXPECT_EQ(board.surprisesStarted, byBoard ? 1 : 0);
+    EXPECT_EQ(game->Surprise().loop, byBoard);
+    EXPECT_EQ(game->Surprise().hideAtEnd, !byBoard);
+  }
+}
+
 TEST_F(TrainingGameTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
   const struct {
     TrainingLevel level;

@@ -64,6 +64,10 @@ std::vector<SoundAsset> SoundCatalogue() {
       {"sfx/end/thepond.wav", ThePondEnd},
       {"sfx/thepond/rewards/crab.wav", CrabReward},
       {"sfx/thepond/rewards/star.wav", StarfishReward},
+      {"sfx/intro/zoo.wav", ZooIntro},
+      {"sfx/end/zoo.wav", ZooEnd},
+      {"sfx/zoo/parrot.wav", ParrotSquawk, -3.0},
+      {"sfx/zoo/snake.wav", SnakeHiss, -3.0},
       {"sfx/click/click0.wav", ButtonClick, -4.0},
       {"sfx/scantick.wav", ScanTick, -12.0},
   };

@@ -59,6 +59,11 @@ Audio InstrumentSound(InstrumentKind kind);
 Audio CircleIntro();
 Audio CircleEnd();
 Audio SnakeHiss();
+// The zoo: its opening march and closing run, and the parrot's squawk (the
+// snake hisses like the circle's; the other calls are recordings).
+Audio ZooIntro();
+Audio ZooEnd();
+Audio ParrotSquawk();
 // The menu's calm welcome tunes, 0 to 2; the menu picks one at random.
 Audio MenuTune(int variant);
 
