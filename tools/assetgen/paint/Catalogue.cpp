@@ -16,5 +16,6 @@ PictureList AllPictures() {
   AddParisWheelPictures(pictures);
   AddThePondPictures(pictures);
   AddSettingsPictures(pictures);
+  AddPaintPictures(pictures);
   return pictures;
 }
