@@ -60,6 +60,7 @@ void WritePaintFiles(TestFolder& folder) {
   }
   folder.Write("speech/english/paint/instructionf.wav");
   folder.Write("sfx/paint/brush.wav");
+  folder.Write("sfx/correct.wav");
   folder.Write("speech/english/paint/instructionr.wav");
 }
 
@@ -142,6 +143,42 @@ TEST_F(PaintTest, ThePotsStandInTwoRowsEachALittleLower) {
       EXPECT_EQ(pot.y, 342 + 3 * k + (k >= 4 ? 100 : 0)) << k;
     }
   }
+}
+
+// Keyboard and switch users step through the pots out, the upper row first,
+// each left to right; a right pot splashes and stays out and in the ring,
+// so choosing it again is a wrong answer.
+TEST_F(PaintTest, KeysStepThroughThePotsOutAndARightPotStaysInPlay) {
+  for (const TrainingLevel level : {TrainingLevel::Medium, TrainingLevel::Hard}) {
+    profile.level = level;
+    auto paint = Start();
+    const std::vector<int> out = Shown(*paint);
+    platform.PressKey(Key::Return);
+    bot->RunUntil([&] { return paint->Phase() == CTrainingGame::kRespond; });
+    std::vector<int> order;
+    for (size_t step = 0; step <= out.size(); ++step) {
+      platform.PressKey(Key::Space);
+      bot->Frame();
+      const auto [x, y] = platform.pointer.warps.back();
+      order.push_back(paint->Board().ItemAt(static_cast<float>(x), static_cast<float>(y)));
+    }
+    std::vector<int> expected = out;
+    expected.push_back(out.front());
+    EXPECT_EQ(order, expected);
+  }
+
+  auto paint = Start();
+  platform.PressKey(Key::Return);
+  bot->RunUntil([&] { return paint->Phase() == CTrainingGame::kRespond; });
+  const int first = paint->Sequence().front();
+  bot->ClickOn(*paint->Item(first));
+  EXPECT_EQ(PlaysOf(L"sfx\\correct.wav"), 1);
+  EXPECT_TRUE(paint->Item(first)->visible);
+  EXPECT_EQ(paint->Item(first)->frameIndex, 1u) << "splashing";
+  bot->RunUntil([] { return false; }, 400);
+  EXPECT_EQ(paint->Item(first)->frameIndex, 0u) << "back at rest after its splash";
+  bot->ClickOn(*paint->Item(first));
+  EXPECT_EQ(paint->Phase(), CTrainingGame::kAfterWrong);
 }
 
 // At span 6 forward the game turns backward at 3 (2 at level 1) with four
