@@ -859,15 +859,20 @@ struct Pose {
   bool wink = false;
   double tongue = 0;  // a grin that opens
   double shoe = 0;    // the right shoe's tap, radians up
+  double bob = 0;     // every clown bobs a little to its tune
 };
 
 void Clown(cairo_t* cr, const Pose& pose) {
   constexpr double cx = 72;  // left of the middle, so the waving hand stays in the picture
-  constexpr double feet = kClownHeight - 14;
+  constexpr double feet = kClownHeight - 10;
   GroundShadow(cr, cx, feet + 2, 64, 8);
-  // Legs in baggy striped trousers, shoes.
+  cairo_save(cr);
+  cairo_translate(cr, 0, -pose.bob);
+  // Legs in baggy striped trousers, shoes; the right one lifts to tap.
   for (const double side : {-1.0, 1.0}) {
+    const double lift = side > 0 ? pose.shoe * 50 : 0;
     cairo_save(cr);
+    cairo_translate(cr, 0, -lift);
     if (side > 0) {
       cairo_translate(cr, cx + 22, feet - 6);
       cairo_rotate(cr, -pose.shoe);
@@ -879,6 +884,8 @@ void Clown(cairo_t* cr, const Pose& pose) {
     cairo_restore(cr);
     // A baggy trouser leg, striped.
     const Colour cloth = side < 0 ? palette::kBlue : palette::kSunflower;
+    cairo_save(cr);
+    cairo_translate(cr, 0, -lift);
     RoundedRectPath(cr, cx + side * 22 - 17, feet - 112, 34, 100, 12);
     FillShaded(cr, cloth);
     cairo_save(cr);
@@ -891,6 +898,7 @@ void Clown(cairo_t* cr, const Pose& pose) {
     cairo_restore(cr);
     RoundedRectPath(cr, cx + side * 22 - 17, feet - 112, 34, 100, 12);
     Outline(cr);
+    cairo_restore(cr);
   }
   // The body: a round suit with big buttons.
   EllipsePath(cr, cx, feet - 160, 52, 68);
@@ -978,6 +986,7 @@ void Clown(cairo_t* cr, const Pose& pose) {
   EllipsePath(cr, cx + 4, hatY - 48, 8, 8);
   FillOutlined(cr, palette::kSunflower, 2);
   if (pose.hat > 6) Sparkle(cr, cx + 34, hatY - 20, 8, palette::kSunflower);
+  cairo_restore(cr);
 }
 
 // The frames of each clown, by the part it moves.
@@ -991,8 +1000,9 @@ std::vector<Pose> ClownFrames(const std::string& kind) {
       pose.wink = f == 2 || f == 3;
       pose.tongue = 6 + 6 * swing;
     }
-    if (kind == "hat") pose.hat = std::max(0.0, 16 * swing);
+    if (kind == "hat") pose.hat = std::max(0.0, 12 * swing);
     if (kind == "shoe") pose.shoe = std::max(0.0, 0.35 * swing);
+    pose.bob = 4 * std::abs(std::sin(f * kPi / 3));
     frames.push_back(pose);
   }
   return frames;
