@@ -2,8 +2,9 @@
 # The real program under Xvfb, started with "debug", in Swedish: the guest
 # switches the visual cue on in the settings, opens the paint game from the
 # menu, starts by keys, watches the colours named and shown in the cue (read
-# off the screen), and clicks the pots of those colours: a stroke of paint
-# appears on the easel. The next trial is answered wrong. Then the debug key
+# off the screen), and chooses the pots of those colours by keys alone (Space
+# steps to the next pot, Enter takes it): a stroke of paint appears on the
+# easel. The next trial is answered wrong with the mouse. Then the debug key
 # (numeric-pad plus, one right item a press) finishes the run, the clown
 # comes on over the bag, and the menu comes back with paint done.
 # Screenshots of the game in its phases go to the shots folder.
@@ -67,8 +68,13 @@ colours=($(watch_colours 3))
 screenshot "$shots/paint-demonstration.png"
 sleep 2.5   # 1.8 s after the last colour, then the trainee's turn
 screenshot "$shots/paint-response.png"
+# The ring steps through the four pots from the first; it stays on a pot taken.
+at=-1
 for colour in "${colours[@]}"; do
-  click "$window" "$(pot_x "$colour")" "$(pot_y "$colour")"
+  steps=$(( at < 0 ? colour + 1 : (colour - at + 4) % 4 ))
+  for _ in $(seq "$steps"); do press "$window" space; done
+  press "$window" Return
+  at=$colour
   sleep 0.2
 done
 sleep 1.3
