@@ -309,8 +309,7 @@ void Rug(cairo_t* cr, double cx, double cy) {
   const struct {
     double x, y, r;
     int colour;
-  } splashes[] = {{cx + 150, cy + 20, 9, 0}, {cx + 168, cy + 28, 4, 0},
-                  {cx - 140, cy + 44, 8, 2}, {cx + 40, cy + 52, 6, 1}};
+  } splashes[] = {{cx + 150, cy + 20, 9, 0}, {cx + 168, cy + 28, 4, 0}, {cx - 126, cy - 22, 7, 2}};
   for (const auto& splash : splashes) {
     EllipsePath(cr, splash.x, splash.y, splash.r * 1.6, splash.r);
     FillOutlined(cr, kColours[splash.colour].colour, 1.5);
