@@ -306,7 +306,8 @@ TEST_F(PaintTest, EachRunPaintsTheNextPictureAndStartsOverAfterTheLast) {
   } cases[] = {{0, L"gfx\\paint\\images\\boat*.png"},
                {2, L"gfx\\paint\\images\\house*.png"},
                {3, L"gfx\\paint\\images\\boat*.png"},
-               {7, L"gfx\\paint\\images\\cat*.png"}};
+               {7, L"gfx\\paint\\images\\cat*.png"},
+               {-1, L"gfx\\paint\\images\\house*.png"}};  // a hand-edited count
   for (const auto& c : cases) {
     profile.gameDays[Scene::Paint] = c.gameDays;
     auto paint = Start();
