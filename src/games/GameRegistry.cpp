@@ -7,6 +7,7 @@
 #include "games/ThePond.h"
 #include "games/Space.h"
 #include "games/TheCircle.h"
+#include "games/Paint.h"
 #include "games/Zoo.h"
 
 // One row per game that exists; a game joins the program here.
@@ -23,6 +24,7 @@ const std::vector<GameEntry>& TrainingGames() {
       {Scene::ThePond, L"thepond", [] { return std::make_unique<CThePond>(); }, {0, 11}},
       {Scene::TheCircle, L"thecircle", [] { return std::make_unique<CTheCircle>(); }, {0}},
       {Scene::Space, L"space", [] { return std::make_unique<CSpace>(); }, {0, 11}},
+      {Scene::Paint, L"paint", [] { return std::make_unique<CPaint>(); }, {0, 6, 9}},
       {Scene::Zoo, L"zoo", [] { return std::make_unique<CZoo>(); }, {0, 11}},
   };
   return games;

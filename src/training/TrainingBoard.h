@@ -37,6 +37,7 @@ struct BoardSetup {
   const Options& options;
   const std::wstring& speechFolder;  // the trainee's spoken clips: "speech\english\"
   TrainingLevel level = TrainingLevel::Medium;  // the trainee's, for boards that lay out by it
+  int gameDays = 0;  // runs of this game the trainee has played before this one
 };
 
 // The moments of a trial a board may answer on its play field.
@@ -136,6 +137,9 @@ class TrainingBoard {
   virtual bool Entering() const { return false; }
   // A moment of the trial of span, for boards whose play field answers to it.
   virtual void Notice(TrialMoment /*moment*/, int /*span*/) {}
+  // The last round is over: the end sound plays, then the coins go into the
+  // bag. A board that closes every run on its play field starts that here.
+  virtual void EndRun() {}
 
   // Every frame, before the engine's step: the board's own animations, on
   // the platform clock's reading nowMs.

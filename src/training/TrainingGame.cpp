@@ -62,8 +62,8 @@ int CTrainingGame::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee
   // Sound off silences the effects; the spoken instructions and praise stay,
   // and so does what the trainee must hear to play.
   effects.SetSilent(!profile->options.sound);
-  const BoardSetup setup{back,           effects,      platform.audio,
-                         profile->options, speechFolder, profile->level};
+  const BoardSetup setup{back,           effects,      platform.audio,        profile->options,
+                         speechFolder,   profile->level, GameDay()};
   board->Load(setup);
   if (profile->options.visual && board->VisualCueSet()) {
     hud.LoadVisualCue(back, profile->Language(), board->VisualCueSet(), true);
@@ -147,6 +147,7 @@ bool CTrainingGame::BeginTrial() {
     endSound.Play(0);
     phaseDeadline = Now() + static_cast<uint32_t>(endSound.Length(0)) + kAfterEndSoundMs;
     phase = kIntoTheBag;
+    board->EndRun();
     if (surpriseReward) {
       hud.helpButton.visible = false;
       if (!board->StartSurprise(hud.surpriseSprite)) {

@@ -136,11 +136,12 @@ TEST_F(ShippedAssetsTest, TheSettingsAndTheGameSelectionFindAllTheirFiles) {
 
 TEST_F(ShippedAssetsTest, EveryGameFindsAllItsFilesInEveryLayout) {
   for (const GameEntry& game : TrainingGames()) {
-    // With the senior pictures too.
+    // With the senior pictures too, and then with the visual cue.
     for (const bool senior : {false, true}) {
       TemporaryProfile kim;
       Profile& profile = kim.profile;
       profile.options.senior = senior;
+      profile.options.visual = senior;
       // Late in the plan, so a surprise may close the run.
       profile.gameDays[game.id] = 12;
       for (const int saved : game.layoutSpans) {

@@ -37,7 +37,7 @@ class MenuTest : public testing::Test, protected ProfileScreenTestBed {
 
 TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
   profile.trainingDay = 3;
-  profile.options.gameEnabled[Scene::Paint] = 1;
+  profile.options.gameEnabled[Scene::Zoo] = 1;
   const struct {
     int cansDays;
     bool enabled, due;
@@ -51,8 +51,8 @@ TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
     EXPECT_EQ(menu->Update(), c.due ? Scene::Cans : Scene::Stay);
   }
   auto menu = Open<CMenu>();
-  EXPECT_FALSE(menu->IsDue(Scene::Paint)) << "a game the program does not have yet";
-  ClickCentre(*menu, menu->GameButton(Scene::Paint));
+  EXPECT_FALSE(menu->IsDue(Scene::Zoo)) << "a game the program does not have yet";
+  ClickCentre(*menu, menu->GameButton(Scene::Zoo));
   EXPECT_EQ(menu->Update(), Scene::Stay);
 }
 

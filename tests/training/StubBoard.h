@@ -81,6 +81,7 @@ class StubBoard final : public TrainingBoard {
     return item >= 0 && item < kItems ? &items[item] : nullptr;
   }
   void Notice(TrialMoment moment, int span) override { moments.emplace_back(moment, span); }
+  void EndRun() override { ++runsEnded; }
   void DrawBoard() const override {}
 
   // What a board may add, for the engine's tests of it: the digit keys 1 to 8
@@ -111,7 +112,7 @@ class StubBoard final : public TrainingBoard {
   bool keys = false;
   uint32_t celebrationMs = 0;
   const bool* entering = nullptr;
-  int responsesStarted = 0, afterWrongs = 0, surprisesStarted = 0;
+  int responsesStarted = 0, afterWrongs = 0, surprisesStarted = 0, runsEnded = 0;
   std::vector<std::pair<TrialMoment, int>> moments;
 
  private:

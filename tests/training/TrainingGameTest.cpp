@@ -156,7 +156,12 @@ TEST_F(TrainingGameTest, TheSpanAdaptsByTheRulesOfEachLevel) {
 TEST_F(TrainingGameTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheProgress) {
   profile.coinBalance = 5;
   auto game = Start();
-  while (game->Phase() != CTrainingGame::kIntoTheBag) bot->PlayTrial(Answer::Right);
+  const auto& board = dynamic_cast<const StubBoard&>(game->Board());
+  while (game->Phase() != CTrainingGame::kIntoTheBag) {
+    EXPECT_EQ(board.runsEnded, 0) << "round " << game->Round();
+    bot->PlayTrial(Answer::Right);
+  }
+  EXPECT_EQ(board.runsEnded, 1) << "the board hears of the end as the bag's phase begins";
   EXPECT_EQ(game->Coins(), 8);
   EXPECT_EQ(profile.coinBalance, 5) << "nothing in the bag before the end";
   // The coins go into the bag one by one.
@@ -165,6 +170,7 @@ TEST_F(TrainingGameTest, AWholeRunAllRightPoursEightCoinsIntoTheBagAndStoresTheP
     if (profile.coinBalance != balances.back()) balances.push_back(profile.coinBalance);
   }
   EXPECT_EQ(bot->Last(), Scene::Menu);
+  EXPECT_EQ(board.runsEnded, 1);
   EXPECT_EQ(balances, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13}));
   EXPECT_EQ(game->Coins(), 0);
   const int finalSpan = game->Span();

@@ -17,5 +17,6 @@ PictureList AllPictures() {
   AddThePondPictures(pictures);
   AddSettingsPictures(pictures);
   AddZooPictures(pictures);
+  AddPaintPictures(pictures);
   return pictures;
 }

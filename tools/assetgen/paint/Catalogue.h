@@ -18,5 +18,6 @@ void AddParisWheelPictures(PictureList& pictures);
 void AddThePondPictures(PictureList& pictures);
 void AddSettingsPictures(PictureList& pictures);
 void AddZooPictures(PictureList& pictures);
+void AddPaintPictures(PictureList& pictures);
 
 PictureList AllPictures();

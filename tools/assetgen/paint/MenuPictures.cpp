@@ -442,26 +442,59 @@ void SpaceScene(cairo_t* cr) {
 }
 
 void PaintScene(cairo_t* cr) {
-  Fill(cr, Rgb(0xFFF8EA), Rgb(0xF5E6CC), kH);
-  // Splashes of colour behind the pots.
-  struct Splash {
-    double x, y, r;
-    Colour colour;
-  };
-  for (const Splash& splash :
-       {Splash{30, 30, 18, palette::kCoral}, Splash{76, 20, 16, palette::kSky},
-        Splash{118, 34, 18, palette::kSunflower}, Splash{50, 58, 12, palette::kLeaf}}) {
-    for (int i = 0; i < 7; ++i) {
-      const double a = i * 2 * kPi / 7 + splash.x;
-      const double d = splash.r * (i % 2 == 0 ? 0.85 : 0.6);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, splash.x + std::cos(a) * d, splash.y + std::sin(a) * d, splash.r * 0.42, 0,
-                2 * kPi);
-    }
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, splash.x, splash.y, splash.r * 0.75, 0, 2 * kPi);
-    FillMergedOutlined(cr, splash.colour, 1.5);
+  // The painter's room of the game: a warm wall with flags, a wooden floor,
+  // and on the easel a little boat painted on the sea.
+  Fill(cr, Rgb(0xFDEBD0), Rgb(0xF5D3A7), kH);
+  const Colour flags[] = {palette::kCoral, palette::kSunflower, palette::kBlue, palette::kLeaf,
+                          palette::kOrange, palette::kViolet, palette::kPink};
+  for (int i = 0; i < 7; ++i) {
+    const double x = 4 + i * 19.5, sag = 3 * std::sin((i + 0.5) * kPi / 7);
+    cairo_move_to(cr, x, 2 + sag);
+    cairo_line_to(cr, x + 16, 2 + sag);
+    cairo_line_to(cr, x + 8, 15 + sag);
+    cairo_close_path(cr);
+    FillOutlined(cr, flags[i], 1.5);
   }
+  cairo_rectangle(cr, -2, 86, kW + 4, 40);
+  FillOutlined(cr, palette::kWood, 2);
+  // The easel's legs, then the canvas on it.
+  for (const auto& [top, foot] : {std::pair{60.0, 36.0}, std::pair{78.0, 102.0}}) {
+    cairo_move_to(cr, top, 16);
+    cairo_line_to(cr, foot, 92);
+    StrokeOutlined(cr, 4, Darker(palette::kWood, 0.1), 1.5);
+  }
+  const double cx = 28, cy = 20, cw = 84, ch = 50;
+  cairo_rectangle(cr, cx, cy, cw, ch);
+  FillOutlined(cr, Rgb(0x9ED8F5), 2);
+  cairo_save(cr);
+  cairo_rectangle(cr, cx, cy, cw, ch);
+  cairo_clip(cr);
+  cairo_rectangle(cr, cx, cy + 36, cw, 20);
+  FillOutlined(cr, palette::kBlue, 1.5);
+  EllipsePath(cr, cx + 14, cy + 12, 6, 6);
+  FillOutlined(cr, palette::kSunflower, 1.5);
+  cairo_move_to(cr, cx + 30, cy + 34);
+  cairo_line_to(cr, cx + 62, cy + 34);
+  cairo_line_to(cr, cx + 56, cy + 42);
+  cairo_line_to(cr, cx + 36, cy + 42);
+  cairo_close_path(cr);
+  FillOutlined(cr, palette::kCoral, 1.5);
+  cairo_move_to(cr, cx + 46, cy + 34);
+  cairo_line_to(cr, cx + 46, cy + 6);
+  cairo_line_to(cr, cx + 62, cy + 33);
+  cairo_line_to(cr, cx + 46, cy + 33);
+  cairo_close_path(cr);
+  FillOutlined(cr, palette::kWhite, 1.5);
+  cairo_move_to(cr, cx + 44, cy + 10);
+  cairo_line_to(cr, cx + 34, cy + 32);
+  cairo_line_to(cr, cx + 44, cy + 32);
+  cairo_close_path(cr);
+  FillOutlined(cr, palette::kSunflower, 1.5);
+  cairo_restore(cr);
+  cairo_rectangle(cr, cx, cy, cw, ch);
+  Outline(cr, 2);
+  RoundedRectPath(cr, cx - 4, cy + ch - 1, cw + 8, 5, 2);
+  FillOutlined(cr, palette::kWood, 1.5);
   // Three pots of paint, the middle one dripping over its edge.
   struct Pot {
     double x;
@@ -469,7 +502,7 @@ void PaintScene(cairo_t* cr) {
   };
   for (const Pot pot :
        {Pot{32, palette::kBlue}, Pot{74, palette::kCoral}, Pot{114, palette::kLeaf}}) {
-    const double top = 70, bottom = 102, rx = 17;
+    const double top = 80, bottom = 109, rx = 16;
     cairo_move_to(cr, pot.x - rx, top);
     cairo_line_to(cr, pot.x - rx + 2, bottom - 3);
     cairo_curve_to(cr, pot.x - rx + 4, bottom + 2, pot.x + rx - 4, bottom + 2, pot.x + rx - 2,
@@ -489,11 +522,11 @@ void PaintScene(cairo_t* cr) {
     Gloss(cr, pot.x - 6, top - 1, 6, 1.8, 0.6);
   }
   // A brush leaning on the middle pot.
-  cairo_move_to(cr, 84, 70);
-  cairo_line_to(cr, 104, 40);
+  cairo_move_to(cr, 84, 80);
+  cairo_line_to(cr, 102, 56);
   StrokeOutlined(cr, 4, palette::kWood, 1.5);
-  cairo_move_to(cr, 104, 40);
-  cairo_line_to(cr, 110, 31);
+  cairo_move_to(cr, 102, 56);
+  cairo_line_to(cr, 108, 47);
   StrokeOutlined(cr, 6, palette::kViolet, 1.5);
 }
 

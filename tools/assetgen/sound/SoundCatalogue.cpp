@@ -70,6 +70,9 @@ std::vector<SoundAsset> SoundCatalogue() {
       {"sfx/zoo/snake.wav", SnakeHiss, -3.0},
       {"sfx/click/click0.wav", ButtonClick, -4.0},
       {"sfx/scantick.wav", ScanTick, -12.0},
+      {"sfx/paint/brush.wav", BrushStrokes, -3.0},
+      {"sfx/intro/paint.wav", PaintIntro},
+      {"sfx/end/paint.wav", PaintEnd},
   };
 }
 

@@ -50,6 +50,11 @@ Audio UfoHum();
 Audio SpaceIntro();
 Audio SpaceEnd();
 Audio SpaceReward(int kind);
+
+// The paint game.
+Audio BrushStrokes();
+Audio PaintIntro();
+Audio PaintEnd();
 // Instruments the program makes itself (the others are recordings): each
 // a short phrase that shows what it sounds like.
 enum class InstrumentKind { Marimba, Bells, Harp, Trumpet, Flute };
