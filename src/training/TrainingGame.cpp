@@ -374,11 +374,14 @@ void CTrainingGame::DebugKey(int key) {
     AddPoints();
     ++sequencePos;
     if (sequencePos >= sequence.size()) {
+      // Counted like any trial, so the log agrees with the statistics.
+      LogTrial(TrialRecord::Result::Right);
       TrialRight();
       ++coins;
       NewTrial();
     }
   } else if (key == Key::NumpadSubtract) {
+    LogTrial(TrialRecord::Result::Wrong);
     TrialWrong();
     NewTrial();
   }

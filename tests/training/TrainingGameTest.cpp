@@ -623,6 +623,13 @@ TEST_F(TrainingGameTest, TheDebugKeysShowTheEnginesStateAndPlayForTheTrainee) {
   bot->Frame();
   EXPECT_EQ(game->Round(), 3);
   EXPECT_EQ(game->WrongStreak(), 1);
+  // The trials they judge are logged as the statistics count them.
+  std::ifstream file("data/profiles/Kim.csv", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << "the header and two trials";
+  EXPECT_NE(lines[1].find(",right,"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(",wrong,"), std::string::npos) << lines[2];
 }
 
 }  // namespace
