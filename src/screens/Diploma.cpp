@@ -124,7 +124,9 @@ void CDiploma::SetUpDiploma(int kind) {
   std::vector<DiplomaSticker> records(stickers.size());
   profile->ReadDiploma(kind, records);
   for (size_t i = 0; i < stickers.size(); ++i) {
-    if (!records[i].placed || !Usable(stickers[i])) continue;
+    // A sticker whose picture cannot be read stays placed, unseen, so that
+    // storing the diploma keeps it.
+    if (!records[i].placed) continue;
     Sprite& sprite = stickers[i].sprite;
     // A hand-edited file may hold any number; whatever it says, the sticker
     // stays on the diploma.
@@ -191,7 +193,9 @@ void CDiploma::LayOut() {
     }
   }
   for (Sticker& sticker : stickers) {
-    if (sticker.placed && sticker.sprite.y < bottom) targetRing.Add(&sticker.sprite);
+    if (sticker.placed && Usable(sticker) && sticker.sprite.y < bottom) {
+      targetRing.Add(&sticker.sprite);
+    }
   }
   if (profile->options.usestop) targetRing.Add(&stopButton);
 }

@@ -13,6 +13,8 @@ constexpr uint32_t kSheetOutline = 0xFF428AFF;
 constexpr int kSheetOutlineWidth = 2;
 constexpr float kFirstRowX = 195, kSecondRowX = 87, kTop = 20, kGap = 20;
 constexpr float kZoomWidth = 424, kZoomHeight = 600;
+constexpr int kNoticePixels = 16;
+constexpr float kNoticeBottom = 590;
 
 }  // namespace
 
@@ -48,6 +50,10 @@ int CDiplomaPrinter::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* train
     diploma.PaintDiploma(sheet.SurfaceOnFrame());
     diploma.ReleaseStickers();
   }
+  notice.SetSurface(back);
+  notice.SetLabel(L" " + profile->Text(TextId::PrintingFailed) + L" ", kNoticePixels);
+  notice.SetTextPosition(Area::kWidth / 2.0f - notice.captionWidth / 2,
+                         kNoticeBottom - notice.captionHeight);
   Overview();
   PlayIntro(Scene::DiplomaPrinter);
   return 1;
@@ -87,6 +93,12 @@ void CDiplomaPrinter::ListTargets() {
   }
 }
 
+SceneId CDiplomaPrinter::Update() {
+  CGameBase::Update();
+  if (noticeShown && IsAfter(platform.clock.Milliseconds(), noticeUntil)) noticeShown = false;
+  return nextScene;
+}
+
 int CDiplomaPrinter::Draw() {
   cairo_set_source_rgb(backGraphics, 1, 1, 1);
   cairo_paint(backGraphics);
@@ -99,6 +111,10 @@ int CDiplomaPrinter::Draw() {
     stopButton.Draw();
     printButton.Draw();
     saveButton.Draw();
+    if (noticeShown) {
+      notice.DrawTextBackground();
+      notice.DrawText();
+    }
   }
   return 1;
 }
@@ -112,7 +128,8 @@ void CDiplomaPrinter::DrawForOutput() {
 
 void CDiplomaPrinter::Print() {
   DrawForOutput();
-  platform.printer.PrintPicture(backBitmap, profile->name);
+  noticeShown = !platform.printer.PrintPicture(backBitmap, profile->name);
+  noticeUntil = platform.clock.Milliseconds() + kNoticeMs;
 }
 
 void CDiplomaPrinter::Save() {

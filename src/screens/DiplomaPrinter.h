@@ -10,17 +10,20 @@
 // reached painted with their stickers, the others still blank. A sheet
 // clicked is shown large and clicked again goes back to the overview. What
 // is shown can be printed on the default printer or saved as a picture,
-// without the buttons. The diplomas are painted by a diploma screen of its
-// own that never stores anything.
+// without the buttons; a print that did not work is told for a few seconds.
+// The diplomas are painted by a diploma screen of its own that never stores
+// anything.
 class CDiplomaPrinter : public CGameBase {
  public:
   static constexpr int kSheets = CDiploma::kKinds;
   static constexpr float kOverviewScale = 0.45f;
   static constexpr uint32_t kClickGuardMs = 400;
+  static constexpr uint32_t kNoticeMs = 6000;  // how long a failed print is told
 
   explicit CDiplomaPrinter(const SceneServices& services);
 
   int Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) override;
+  SceneId Update() override;
   int Draw() override;
   int MouseDown(int keys, int x, int y) override;
   int MouseMove(int keys, int x, int y) override;
@@ -32,6 +35,7 @@ class CDiplomaPrinter : public CGameBase {
   const Sprite& SaveButton() const { return saveButton; }
   const Sprite& StopButton() const { return stopButton; }
   bool Zoomed() const { return zoomed; }
+  bool PrintFailureShown() const { return noticeShown; }
 
  private:
   void Overview();
@@ -45,6 +49,9 @@ class CDiplomaPrinter : public CGameBase {
 
   std::array<Sprite, kSheets> sheets;
   Sprite stopButton, printButton, saveButton;
+  Sprite notice;  // says that printing did not work
+  bool noticeShown = false;
+  uint32_t noticeUntil = 0;
   SoundSet click;
   CDiploma diploma;
   bool printing = false;

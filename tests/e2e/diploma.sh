@@ -31,8 +31,8 @@ placed_count() {
   tr -d '\r' <$profiles/Mia.0dp | sed 's/^\xEF\xBB\xBF//' | awk 'NR % 4 == 2 && $0 == 1' | wc -l
 }
 
-open_diploma() {  # window
-  click "$1" 400 265  # Mia, the third row
+open_diploma() {  # window y of Mia's row
+  click "$1" 400 "$2"
   click "$1" 541 132  # log in
   settle
   press "$1" d
@@ -43,7 +43,7 @@ open_diploma() {  # window
 pid=$!
 window=$(program_window)
 sleep 9.5
-open_diploma "$window"
+open_diploma "$window" 265  # Demo, Guest, Mia
 screenshot "$shots/diploma.png"
 
 # Space to the first sticker, Enter picks it up, Space carries it along the
@@ -77,13 +77,13 @@ screenshot "$shots/diplomaprinter-zoom.png"
 kill "$pid"
 wait "$pid" || true
 
-# The diploma in Swedish.
+# The diploma in Swedish, with the price of the sticker under the pointer.
 echo swedish >data/lang.txt
 ./velmora window debug &
 pid=$!
 window=$(program_window)
 sleep 9.5
-open_diploma "$window"
+open_diploma "$window" 325  # Demo, Guest, Gäst, Mia
 xdotool mousemove --window "$window" $((720 + AREA_X)) $((40 + AREA_Y))
 sleep 0.5
 screenshot "$shots/diploma-swedish.png"

@@ -126,9 +126,22 @@ TEST_F(DiplomaPrinterTest, PrintingPutsTheScreenWithoutButtonsOnThePage) {
   EXPECT_EQ(zoomed.Pixel(700, 300), kWhite);
   EXPECT_TRUE(sheet.visible);
 
+}
+
+TEST_F(DiplomaPrinterTest, APrintThatDidNotWorkIsToldForAWhile) {
+  auto printer = Open<CDiplomaPrinter>();
   platform.printer.hasDefaultPrinter = false;
   ClickCentre(printer->PrintButton());
-  EXPECT_EQ(printer->Update(), Scene::Stay);
+  printer->Update();
+  EXPECT_TRUE(printer->PrintFailureShown());
+  platform.clock.Advance(CDiplomaPrinter::kNoticeMs + 1);
+  printer->Update();
+  EXPECT_FALSE(printer->PrintFailureShown());
+  platform.printer.hasDefaultPrinter = true;
+  ClickCentre(printer->PrintButton());
+  printer->Update();
+  EXPECT_FALSE(printer->PrintFailureShown());
+  EXPECT_EQ(platform.printer.pages.size(), 1u);
 }
 
 TEST_F(DiplomaPrinterTest, SavingWritesThePictureInTheFormatItsNameAsksFor) {

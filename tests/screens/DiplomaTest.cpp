@@ -306,6 +306,20 @@ TEST_F(DiplomaTest, WithoutItsPicturesTheScreenStillLeavesAndWritesNoDiploma) {
   EXPECT_EQ(DiplomaFileLines(0).size(), 4u) << "the stickers of the missing pictures are kept";
 }
 
+TEST_F(DiplomaTest, AStickerWhosePictureIsBrokenKeepsItsPlaceInTheFile) {
+  folder.Write("gfx/diploma/0/item02.png", "not a picture");
+  folder.Write("data/profiles/Kim.0dp", "2\r\n1\r\n300\r\n200\r\n");
+  {
+    auto diploma = Open<CDiploma>();
+    Buy(*diploma, 0, 300, 300);
+    diploma->Draw();
+  }
+  const std::vector<std::wstring> lines = DiplomaFileLines(0);
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(std::vector(lines.begin() + 8, lines.end()),
+            (std::vector<std::wstring>{L"2", L"1", L"300", L"200"}));
+}
+
 TEST_F(DiplomaTest, TheDebugKeysChangeTheCoins) {
   switches.debugMode = true;
   auto diploma = Open<CDiploma>();

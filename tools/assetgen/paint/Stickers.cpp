@@ -703,16 +703,18 @@ void Robot(cairo_t* cr) {
 }
 
 void Comet(cairo_t* cr) {
+  // A tail of light streaming away behind a smiling star.
+  const Colour tails[] = {palette::kSunflower, palette::kOrange, palette::kPink};
   for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, 60, 40 + i * 6);
-    cairo_line_to(cr, 6 + i * 4, 86 - i * 8 + (i == 1 ? 6 : 0));
+    const double spread = (i - 1) * 12.0;
+    cairo_move_to(cr, 62 - 8, 38 - 8);
+    cairo_curve_to(cr, 40, 40 + spread, 24, 60 + spread, 6 + i * 4, 92 - i * 6);
+    cairo_curve_to(cr, 30, 70 + spread, 48, 56 + spread, 62 + 8, 38 + 8);
+    cairo_close_path(cr);
+    FillOutlined(cr, tails[i], 2);
   }
-  SetColour(cr, WithAlpha(palette::kSunflower, 0.75));
-  SetLineWidthPixels(cr, 9);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  Oval(cr, 64, 38, 24, 24, palette::kOrange);
-  Face(cr, 64, 36, 0.6);
+  Icons::Star(cr, 62, 38, 30, palette::kSunflower);
+  Face(cr, 62, 38, 0.55);
 }
 
 void SpaceShip(cairo_t* cr) {
