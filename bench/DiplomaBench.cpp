@@ -68,8 +68,7 @@ void DiplomaCarryTurn(benchmark::State& state) {
   int presented = 0, x = 0;
   for (auto _ : state) {
     x = (x + 7) % 400;
-    bed.platform.pointer.x = 200 + x;  // the sticker follows the pointer
-    bed.platform.pointer.y = 300;
+    bed.platform.MoveMouse(200 + x, 300);  // the sticker follows the pointer
     presented += bed.Turn(*diploma);
   }
   state.counters["presented"] = presented;

@@ -39,6 +39,8 @@ open_diploma() {  # window y of Mia's row
   settle
 }
 
+# Never a real printer: no print server to reach.
+export CUPS_SERVER="$E2E_TMP/no-print-server" PRINTER= LPDEST=
 ./velmora window debug &
 pid=$!
 window=$(program_window)
@@ -74,6 +76,10 @@ screenshot "$shots/diplomaprinter.png"
 click "$window" 290 155  # the first sheet, shown large
 sleep 0.5
 screenshot "$shots/diplomaprinter-zoom.png"
+# No print system answers here: the screen says so.
+click "$window" 42 136
+sleep 0.5
+screenshot "$shots/diplomaprinter-print-failed.png"
 kill "$pid"
 wait "$pid" || true
 
