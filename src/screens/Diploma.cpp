@@ -214,6 +214,10 @@ SceneId CDiploma::Update() {
     nextPlaceStepAt = now + ScanMs();
     if (profile->options.sound) PlayScanTick();
   }
+  if (spaceHeld && IsAfter(now, nextRepeatAt)) {
+    Step();
+    nextRepeatAt = now + kRepeatMs;
+  }
   TrackPointer();
   return nextScene;
 }
@@ -391,6 +395,19 @@ int CDiploma::MouseUp(int, int x, int y) {
   return 1;
 }
 
+int CDiploma::KeyUp(int key, int keyData) {
+  if (key == Key::Space) spaceHeld = false;
+  return CGameBase::KeyUp(key, keyData);
+}
+
+void CDiploma::Step() {
+  if (dragged < 0) {
+    targetRing.Next();
+  } else {
+    StepPlaceCursor();
+  }
+}
+
 void CDiploma::StepPlaceCursor() {
   const Sprite& sprite = stickers[dragged].sprite;
   placeCursor.Step(sprite.width, sprite.height, background.x, background.y, background.width,
@@ -400,7 +417,7 @@ void CDiploma::StepPlaceCursor() {
 }
 
 int CDiploma::KeyDown(int key, int) {
-  // No key latch here: a held Space walks a carried sticker on.
+  // No key latch here: Space held down keeps stepping (see Update).
   if (key == Key::Escape) {
     nextScene = Scene::Menu;
   } else if (key == Key::Return) {
@@ -410,11 +427,9 @@ int CDiploma::KeyDown(int key, int) {
       MouseDown(0, cursorX, cursorY);
     }
   } else if (key == Key::Space) {
-    if (dragged < 0) {
-      targetRing.Next();
-    } else {
-      StepPlaceCursor();
-    }
+    Step();
+    spaceHeld = true;
+    nextRepeatAt = platform.clock.Milliseconds() + kRepeatDelayMs;
   } else if (switches.debugMode && (key == Key::NumpadAdd || key == Key::NumpadSubtract)) {
     profile->coinBalance = SaturatedAdd(profile->coinBalance, key == Key::NumpadAdd ? 1 : -1);
     ShowCoins();

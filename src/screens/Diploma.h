@@ -38,6 +38,10 @@ class CDiploma : public CGameBase {
   int MouseUp(int keys, int x, int y) override;
   int MouseMove(int keys, int x, int y) override;
   int KeyDown(int key, int keyData) override;
+  int KeyUp(int key, int keyData) override;
+
+  // A held Space repeats after this long, then at this pace.
+  static constexpr uint32_t kRepeatDelayMs = 500, kRepeatMs = 120;
 
   // What one sticker costs: a level's price, or half the coins when they
   // would not buy two, and at least 1.
@@ -84,6 +88,8 @@ class CDiploma : public CGameBase {
   // Keeps a placed sticker whole on the diploma, wherever it was put or read from.
   void KeepOnDiploma(Sprite& sticker) const;
   void StepPlaceCursor();
+  // Space's action: the next place of the ring, or of the carried sticker.
+  void Step();
   // One-switch scanning's step time; 0 without it.
   uint32_t ScanMs() const;
   void ShowCoins();
@@ -113,6 +119,8 @@ class CDiploma : public CGameBase {
   bool priceShown = false;  // the pointer is on a sticker in the column
   PlaceCursor placeCursor;
   uint32_t nextPlaceStepAt = 0;  // one-switch scanning's next step of the carried sticker
+  bool spaceHeld = false;
+  uint32_t nextRepeatAt = 0;
   Sprite background, nameText, daysText, stopButton, bag, coin, extraMarker;
   SoundSet pickSound, wrongSound, coinSounds;
 };

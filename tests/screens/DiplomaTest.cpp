@@ -234,6 +234,24 @@ TEST_F(DiplomaTest, WithOneSwitchTheCarriedStickerWalksByItself) {
   EXPECT_FLOAT_EQ(diploma->StickerSprite(0).CenterX(), 188 + 120);
 }
 
+// The window system gives one press for a held key; the diploma repeats a
+// held Space itself, so a carried sticker runs along while the key is down.
+TEST_F(DiplomaTest, AHeldSpaceKeepsStepping) {
+  auto diploma = Open<CDiploma>();
+  Press(Key::Space);
+  Press(Key::Return);
+  ASSERT_EQ(diploma->DraggedSticker(), 0);
+  platform.pointer.warps.clear();
+  platform.display.events.push_back({InputEvent::Type::KeyDown, 0, 0, Key::Space, {}});
+  DeliverInput();
+  Run(*diploma, CDiploma::kRepeatDelayMs + 2 * CDiploma::kRepeatMs);
+  EXPECT_EQ(platform.pointer.warps.size(), 3u) << "the press and two repeats";
+  platform.display.events.push_back({InputEvent::Type::KeyUp, 0, 0, Key::Space, {}});
+  DeliverInput();
+  Run(*diploma, 1000);
+  EXPECT_EQ(platform.pointer.warps.size(), 3u);
+}
+
 TEST_F(DiplomaTest, WithoutCoinsForAStickerTheRingHoldsOnlyWhatCanBeUsed) {
   profile.coinBalance = 0;
   profile.options.onecontact = 1;
