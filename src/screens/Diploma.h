@@ -115,7 +115,7 @@ class CDiploma : public CGameBase {
   bool pressPickedUp = false;  // the press that picked the sticker up is still down
   int pressX = 0, pressY = 0;
   bool dragMoved = false;
-  bool changed = false;  // the diploma differs from its file
+  bool changed = false;     // the diploma differs from its file
   bool priceShown = false;  // the pointer is on a sticker in the column
   PlaceCursor placeCursor;
   uint32_t nextPlaceStepAt = 0;  // one-switch scanning's next step of the carried sticker

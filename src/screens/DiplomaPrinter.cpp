@@ -134,9 +134,9 @@ void CDiplomaPrinter::Print() {
 
 void CDiplomaPrinter::Save() {
   DrawForOutput();
-  const auto chosen = platform.dialogs.ChooseFileToSave(
-      profile->Text(TextId::Diplomas), profile->name + L".bmp",
-      {{L"Bitmap, PNG or PDF", L"*.bmp *.png *.pdf"}});
+  const auto chosen =
+      platform.dialogs.ChooseFileToSave(profile->Text(TextId::Diplomas), profile->name + L".bmp",
+                                        {{L"Bitmap, PNG or PDF", L"*.bmp *.png *.pdf"}});
   if (!chosen) return;
   PictureFile::SaveByName(backBitmap, FromUtf8(chosen->string()));
 }
@@ -149,8 +149,8 @@ int CDiplomaPrinter::MouseDown(int, int x, int y) {
   for (int i = 0; i < kSheets && sheet < 0; ++i) {
     if (sheets[i].visible && sheets[i].HitTest(px, py)) sheet = i;
   }
-  const bool onButton = stopButton.HitTest(px, py) || printButton.HitTest(px, py) ||
-                        saveButton.HitTest(px, py);
+  const bool onButton =
+      stopButton.HitTest(px, py) || printButton.HitTest(px, py) || saveButton.HitTest(px, py);
   if (!onButton && sheet < 0) return 1;
   clickedBefore = true;
   lastClickAt = now;
@@ -175,8 +175,8 @@ int CDiplomaPrinter::MouseDown(int, int x, int y) {
 
 int CDiplomaPrinter::MouseMove(int, int x, int y) {
   const float px = static_cast<float>(x), py = static_cast<float>(y);
-  bool over = stopButton.HitTest(px, py) || printButton.HitTest(px, py) ||
-              saveButton.HitTest(px, py);
+  bool over =
+      stopButton.HitTest(px, py) || printButton.HitTest(px, py) || saveButton.HitTest(px, py);
   for (const Sprite& sheet : sheets) over = over || (sheet.visible && sheet.HitTest(px, py));
   platform.pointer.SetCursor(over ? CursorShape::Hand : CursorShape::Arrow);
   return 1;

@@ -125,7 +125,6 @@ TEST_F(DiplomaPrinterTest, PrintingPutsTheScreenWithoutButtonsOnThePage) {
   EXPECT_EQ(zoomed.Pixel(188 + 20, 20), 0xFF00FF00u);
   EXPECT_EQ(zoomed.Pixel(700, 300), kWhite);
   EXPECT_TRUE(sheet.visible);
-
 }
 
 TEST_F(DiplomaPrinterTest, APrintThatDidNotWorkIsToldForAWhile) {

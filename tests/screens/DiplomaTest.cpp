@@ -32,8 +32,8 @@ class DiplomaTest : public testing::Test, protected ProfileScreenTestBed {
       folder.Write(sound);
     }
   }
-  void WritePicture(const std::string& folderName, const std::string& name, int w, int h,
-                    double r, double g, double b) {
+  void WritePicture(const std::string& folderName, const std::string& name, int w, int h, double r,
+                    double g, double b) {
     ::WritePicture(folder, folderName + name, w, h, r, g, b);
   }
   void ClickAt(float x, float y) {
@@ -170,7 +170,8 @@ TEST_F(DiplomaTest, AStickerPutAtTheEdgeStaysWholeOnTheDiploma) {
 TEST_F(DiplomaTest, AStickerDraggedWithTheButtonHeldGoesDownWhereItIsLetGo) {
   auto diploma = Open<CDiploma>();
   const Sprite& sticker = diploma->StickerSprite(0);
-  const int fromX = static_cast<int>(sticker.CenterX()), fromY = static_cast<int>(sticker.CenterY());
+  const int fromX = static_cast<int>(sticker.CenterX()),
+            fromY = static_cast<int>(sticker.CenterY());
   using Type = InputEvent::Type;
   platform.display.events.push_back({Type::MouseDown, fromX, fromY, 0, {}});
   platform.MoveMouse(350, 250);
@@ -272,8 +273,8 @@ TEST_F(DiplomaTest, LeavingStoresTheDiplomaTheCoinsAndTheDayOfTheVisit) {
     EXPECT_EQ(diploma->Update(), Scene::Menu);
   }
   EXPECT_EQ(DiplomaFileLines(0),
-            (std::vector<std::wstring>{L"0", L"1", L"260", L"270", L"1", L"1", L"250", L"450",
-                                       L"2", L"0", L"675", L"0"}));
+            (std::vector<std::wstring>{L"0", L"1", L"260", L"270", L"1", L"1", L"250", L"450", L"2",
+                                       L"0", L"675", L"0"}));
   Profile stored;
   stored.name = L"Kim";
   stored.Load(true, false, false);
@@ -293,10 +294,10 @@ TEST_F(DiplomaTest, LeavingStoresTheDiplomaTheCoinsAndTheDayOfTheVisit) {
 // still put the sticker on the diploma, and the rest is read on.
 TEST_F(DiplomaTest, ADamagedDiplomaFileLoadsWhatItCanAndKeepsStickersOnTheDiploma) {
   folder.Write("data/profiles/Kim.0dp",
-               "9\r\n1\r\n10\r\n10\r\n"         // no such sticker
-               "0\r\n1\r\n-5e9\r\n1e300\r\n"    // far off the screen
-               "2\r\n1\r\nnan\r\nbanana\r\n"    // not numbers
-               "1\r\n1\r\n");                       // cut short
+               "9\r\n1\r\n10\r\n10\r\n"       // no such sticker
+               "0\r\n1\r\n-5e9\r\n1e300\r\n"  // far off the screen
+               "2\r\n1\r\nnan\r\nbanana\r\n"  // not numbers
+               "1\r\n1\r\n");                 // cut short
   auto diploma = Open<CDiploma>();
   const Sprite& background = diploma->Background();
   ASSERT_TRUE(diploma->IsPlaced(0));

@@ -353,10 +353,9 @@ void AddDiplomaPictures(PictureList& pictures) {
     for (Stickers::Sticker& sticker : Stickers::ForTheme(theme)) {
       char name[64];
       std::snprintf(name, sizeof name, "item%02d%s.png", number++, sticker.name.c_str());
-      pictures.Add(folder + name, sticker.width, sticker.height,
-                   [sticker](cairo_t* cr) {
-                     Stickers::AsSticker(cr, sticker.width, sticker.height, sticker.draw);
-                   });
+      pictures.Add(folder + name, sticker.width, sticker.height, [sticker](cairo_t* cr) {
+        Stickers::AsSticker(cr, sticker.width, sticker.height, sticker.draw);
+      });
     }
   }
   pictures.Add("gfx/diploma/blank.png", kSheetWidth, kSheetHeight, BlankSheet);
@@ -373,6 +372,5 @@ void AddDiplomaPictures(PictureList& pictures) {
   };
   pictures.Add("gfx/buttons/print.png", kButtonSize, kButtonSize,
                roundButton(palette::kTeal, Printer));
-  pictures.Add("gfx/buttons/save.png", kButtonSize, kButtonSize,
-               roundButton(palette::kBlue, Disk));
+  pictures.Add("gfx/buttons/save.png", kButtonSize, kButtonSize, roundButton(palette::kBlue, Disk));
 }

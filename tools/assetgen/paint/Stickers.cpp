@@ -269,7 +269,8 @@ void Snake(cairo_t* cr) {
   cairo_curve_to(cr, 50, 30, 80, 100, 110, 62);
   cairo_curve_to(cr, 140, 24, 160, 96, 176, 58);
   StrokeOutlined(cr, 22, palette::kLeaf);
-  for (double t : {48.0, 90.0, 132.0}) Oval(cr, t, 64 + (t == 90 ? 2 : 0), 5, 5, palette::kSunflower, 1.5);
+  for (double t : {48.0, 90.0, 132.0})
+    Oval(cr, t, 64 + (t == 90 ? 2 : 0), 5, 5, palette::kSunflower, 1.5);
   Oval(cr, 186, 52, 24, 20, palette::kLeaf);
   Eye(cr, 180, 46, 7, 8, 0.3, 0.2);
   Eye(cr, 196, 46, 7, 8, 0.3, 0.2);
@@ -617,8 +618,8 @@ void RingedPlanet(cairo_t* cr, double cx, double cy, double radius, double ringR
   Oval(cr, cx, cy, radius, radius, colour);
   Oval(cr, cx - radius * 0.35, cy + radius * 0.35, radius * 0.22, radius * 0.16,
        Darker(colour, 0.15), 0);
-  Oval(cr, cx + radius * 0.4, cy - radius * 0.4, radius * 0.16, radius * 0.12,
-       Darker(colour, 0.15), 0);
+  Oval(cr, cx + radius * 0.4, cy - radius * 0.4, radius * 0.16, radius * 0.12, Darker(colour, 0.15),
+       0);
   halfRing(0, kPi);
   Face(cr, cx, cy - radius * 0.1, radius / 46);
 }
