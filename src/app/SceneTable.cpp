@@ -1,5 +1,7 @@
 #include "app/SceneFactory.h"
 #include "games/NumberTest.h"
+#include "screens/Diploma.h"
+#include "screens/DiplomaPrinter.h"
 #include "screens/EnterPassword.h"
 #include "screens/Login.h"
 #include "screens/MainSettingsMenu.h"
@@ -30,6 +32,10 @@ std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) 
       return std::make_unique<CMainSettingsMenu>(services);
     case Scene::SelectGame:
       return std::make_unique<CSelectGame>(services);
+    case Scene::Diploma:
+      return std::make_unique<CDiploma>(services);
+    case Scene::DiplomaPrinter:
+      return std::make_unique<CDiplomaPrinter>(services);
     default:
       return nullptr;
   }
@@ -45,6 +51,8 @@ bool SceneIsBuilt(SceneId id) {
     case Scene::NumberTest:
     case Scene::Settings:
     case Scene::SelectGame:
+    case Scene::Diploma:
+    case Scene::DiplomaPrinter:
       return true;
     default:
       return false;

@@ -83,6 +83,7 @@ enum class TextId : int {
   No,
   Ok,
   Credit,
+  DaysPrefix,  // "Days " before a diploma's block of days, "1–5"
   Count  // one past the last text
 };
 

@@ -1,7 +1,6 @@
 #include "screens/PlaceCursor.h"
 
-void PlaceCursor::Step(float w, float h, float left, float top, float areaWidth,
-                       float areaHeight) {
+void PlaceCursor::Step(float w, float h, float left, float top, float areaWidth, float areaHeight) {
   const float startX = left + w / 2, startY = top + h / 2;
   if (!placed_) {
     x_ = startX, y_ = startY;

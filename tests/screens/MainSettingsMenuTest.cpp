@@ -193,10 +193,12 @@ TEST_F(MainSettingsMenuTest, EveryWayOutStoresTheOptions) {
 TEST_F(MainSettingsMenuTest, GameSelectionOpensAndScreensNotBuiltYetKeepTheSettings) {
   auto settings = Open<CMainSettingsMenu>();
   Click(*settings, Button::kStatistics);
-  Click(*settings, Button::kDiplomas);
   EXPECT_EQ(settings->Update(), Scene::Stay);
   Click(*settings, Button::kSelectGames);
   EXPECT_EQ(settings->Update(), Scene::SelectGame);
+  settings = Open<CMainSettingsMenu>();
+  Click(*settings, Button::kDiplomas);
+  EXPECT_EQ(settings->Update(), Scene::DiplomaPrinter);
 }
 
 // By keys alone: Space walks the buttons in their order, Enter presses the

@@ -18,5 +18,6 @@ PictureList AllPictures() {
   AddSettingsPictures(pictures);
   AddZooPictures(pictures);
   AddPaintPictures(pictures);
+  AddDiplomaPictures(pictures);
   return pictures;
 }

@@ -19,5 +19,6 @@ void AddThePondPictures(PictureList& pictures);
 void AddSettingsPictures(PictureList& pictures);
 void AddZooPictures(PictureList& pictures);
 void AddPaintPictures(PictureList& pictures);
+void AddDiplomaPictures(PictureList& pictures);
 
 PictureList AllPictures();
