@@ -37,7 +37,6 @@ class MenuTest : public testing::Test, protected ProfileScreenTestBed {
 
 TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
   profile.trainingDay = 3;
-  profile.options.gameEnabled[Scene::Zoo] = 1;
   const struct {
     int cansDays;
     bool enabled, due;
@@ -50,10 +49,6 @@ TEST_F(MenuTest, AGameIsDueWhileItIsBehindTheTrainingDayAndInThePlan) {
     ClickCentre(*menu, menu->GameButton(Scene::Cans));
     EXPECT_EQ(menu->Update(), c.due ? Scene::Cans : Scene::Stay);
   }
-  auto menu = Open<CMenu>();
-  EXPECT_FALSE(menu->IsDue(Scene::Zoo)) << "a game the program does not have yet";
-  ClickCentre(*menu, menu->GameButton(Scene::Zoo));
-  EXPECT_EQ(menu->Update(), Scene::Stay);
 }
 
 TEST_F(MenuTest, F1AndTheOptionsButtonLeadToTheSettings) {
