@@ -7,6 +7,7 @@
 #include "screens/NewProfile.h"
 #include "screens/SelectGame.h"
 #include "screens/Splash.h"
+#include "screens/StatScreen.h"
 #include "training/GameRegistry.h"
 #include "training/TrainingGame.h"
 
@@ -30,6 +31,8 @@ std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) 
       return std::make_unique<CMainSettingsMenu>(services);
     case Scene::SelectGame:
       return std::make_unique<CSelectGame>(services);
+    case Scene::Stats:
+      return std::make_unique<CStatScreen>(services);
     default:
       return nullptr;
   }
@@ -45,6 +48,7 @@ bool SceneIsBuilt(SceneId id) {
     case Scene::NumberTest:
     case Scene::Settings:
     case Scene::SelectGame:
+    case Scene::Stats:
       return true;
     default:
       return false;

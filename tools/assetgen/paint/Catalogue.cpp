@@ -16,5 +16,6 @@ PictureList AllPictures() {
   AddParisWheelPictures(pictures);
   AddThePondPictures(pictures);
   AddSettingsPictures(pictures);
+  AddStatsPictures(pictures);
   return pictures;
 }

@@ -17,5 +17,6 @@ void AddHudPictures(PictureList& pictures);
 void AddParisWheelPictures(PictureList& pictures);
 void AddThePondPictures(PictureList& pictures);
 void AddSettingsPictures(PictureList& pictures);
+void AddStatsPictures(PictureList& pictures);
 
 PictureList AllPictures();
