@@ -19,6 +19,8 @@ constexpr uint32_t kHoverColor = 0xFF428AFF;
 constexpr int kHoverMargin = 4;
 constexpr int kHeaderPixels = 14, kDetailPixels = 12, kButtonCaptionPixels = 12;
 constexpr int kNoticePixels = 18;
+constexpr int kSmallestCaptionPixels = 9;
+constexpr float kTabEdges = 6;  // the tab's outline and rim on both sides
 constexpr float kMargin = 10, kGap = 5;
 
 // The overview: nine small graphs, three to a row.
@@ -100,9 +102,13 @@ void CStatScreen::LoadButtons() {
     week.LoadPicture(L"gfx\\buttons\\weekbtn1.png", back, Sprite::Drawing::Cached, 0);
     week.SetPosition(kWeekButtonsX + static_cast<float>(k) * (week.width + kGap), kWeekButtonsY);
     if (!WeekButtonEnabled(k)) week.SetPosition(-100, -100);
-    week.SetFont(kButtonCaptionPixels);
     week.SetTextColor(kBlack);
     week.SetText(k == kWeekButtons - 1 ? profile->Text(TextId::All) : std::to_wstring(k + 1));
+    // A longer word ("Alla") gets a smaller font rather than running over the tab's edge.
+    for (int pixels = kButtonCaptionPixels; pixels >= kSmallestCaptionPixels; --pixels) {
+      week.SetFont(pixels);
+      if (week.captionWidth <= week.width - kTabEdges) break;
+    }
     week.CenterTextOnSprite();
   }
   float x = kWeekButtonsX;
