@@ -19,6 +19,7 @@ constexpr uint32_t kHoverColor = 0xFF428AFF;
 constexpr int kHoverMargin = 4;
 constexpr int kHeaderPixels = 14, kDetailPixels = 12, kButtonCaptionPixels = 12;
 constexpr int kNoticePixels = 18;
+constexpr float kNoticeWidth = 600;
 constexpr int kSmallestCaptionPixels = 9;
 constexpr float kTabEdges = 6;  // the tab's outline and rim on both sides
 constexpr float kMargin = 10, kGap = 5;
@@ -45,6 +46,22 @@ void FillSquare(cairo_t* cr, double x, double y, double size, uint32_t argb) {
                         (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
   cairo_rectangle(cr, x, y, size, size);
   cairo_fill(cr);
+}
+
+// The picture shrunk once to the size it is shown at: shrinking it smoothly
+// in every frame would cost more than the rest of the frame.
+CairoSurfacePtr ShrunkPicture(cairo_surface_t* picture, float width, float height) {
+  if (!picture) return {};
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
+  CairoSurfacePtr shrunk(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  cairo_t* cr = cairo_create(shrunk.get());
+  cairo_scale(cr, width / cairo_image_surface_get_width(picture),
+              height / cairo_image_surface_get_height(picture));
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return shrunk;
 }
 
 // The chosen name, with extension added when the user typed none.
@@ -130,6 +147,7 @@ void CStatScreen::LoadButtons() {
     icon.SetSize(kIconWidth, kIconHeight);
     icon.SetOutlineColor(kHoverColor);
     icon.SetOutlineMargin(kHoverMargin);
+    iconPictures[g - 1] = ShrunkPicture(icon.FramePicture(0), kIconWidth, kIconHeight);
   }
 }
 
@@ -301,7 +319,7 @@ int CStatScreen::Draw() {
   for (int g = 1; g <= kGames; ++g) {
     if (!Overview() && g != selectedGame) continue;
     const Sprite& icon = gameIcons[g - 1];
-    icon.Draw();
+    DrawIcon(g);
     if (!printing && Overview()) icon.DrawHoverOutline();
   }
   if (noticeShown && !printing) {
@@ -309,6 +327,19 @@ int CStatScreen::Draw() {
     notice.DrawText();
   }
   return 1;
+}
+
+void CStatScreen::DrawIcon(int game) const {
+  const Sprite& icon = gameIcons[game - 1];
+  cairo_surface_t* picture = iconPictures[game - 1].get();
+  if (!picture) return;
+  cairo_t* cr = backGraphics;
+  if (DrawSignature* signature = DrawSignature::Of(cr)) {
+    for (const float value : {icon.x, icon.y, static_cast<float>(game)}) signature->Add(value);
+    return;
+  }
+  cairo_set_source_surface(cr, picture, std::round(icon.x), std::round(icon.y));
+  cairo_paint(cr);
 }
 
 int CStatScreen::MouseMove(int, int x, int y) {
@@ -426,6 +457,11 @@ void CStatScreen::ExportTable() {
 
 void CStatScreen::ShowNotice(const std::wstring& text) {
   notice.SetLabel(text, kNoticePixels);
+  // A long message goes on two lines, broken at the space nearest its middle.
+  const size_t space = text.rfind(L' ', text.size() / 2);
+  if (notice.captionWidth > kNoticeWidth && space != std::wstring::npos) {
+    notice.SetText(text.substr(0, space) + L"\n" + text.substr(space + 1));
+  }
   notice.SetTextPosition(Area::kWidth / 2.0f - notice.captionWidth / 2,
                          Area::kHeight / 2.0f - notice.captionHeight / 2);
   noticeShown = true;

@@ -54,6 +54,7 @@ class CStatScreen : public CGameBase {
   void ShowOverview();
   void ShowDetail();
   void PlaceIcons(bool overview);
+  void DrawIcon(int game) const;
   void FillRing();
 
   void Press(Button button);
@@ -69,7 +70,8 @@ class CStatScreen : public CGameBase {
   std::array<Sprite, kButtons> buttons;
   std::array<Sprite, kWeekButtons> weekButtons;
   std::array<Sprite, 2> statTypeButtons;  // score, then best span
-  std::array<Sprite, kGames> gameIcons;
+  std::array<Sprite, kGames> gameIcons;  // placed and hit-tested; drawn from iconPictures
+  std::array<CairoSurfacePtr, kGames> iconPictures;
   Sprite dateText, nameText, weekText, hintText, dayText, forwardText, backwardText;
   Sprite notice;
   std::vector<StatGraph> graphs;
