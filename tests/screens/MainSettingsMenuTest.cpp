@@ -190,11 +190,12 @@ TEST_F(MainSettingsMenuTest, EveryWayOutStoresTheOptions) {
   }
 }
 
-TEST_F(MainSettingsMenuTest, GameSelectionOpensAndScreensNotBuiltYetKeepTheSettings) {
+TEST_F(MainSettingsMenuTest, StatisticsAndGameSelectionOpenAndScreensNotBuiltYetKeepTheSettings) {
   auto settings = Open<CMainSettingsMenu>();
-  Click(*settings, Button::kStatistics);
   Click(*settings, Button::kDiplomas);
   EXPECT_EQ(settings->Update(), Scene::Stay);
+  Click(*settings, Button::kStatistics);
+  EXPECT_EQ(settings->Update(), Scene::Stats);
   Click(*settings, Button::kSelectGames);
   EXPECT_EQ(settings->Update(), Scene::SelectGame);
 }
