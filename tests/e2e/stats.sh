@@ -3,7 +3,8 @@
 # training opens the statistics from the settings, chooses the first week and
 # the best spans, opens one game in detail, saves the screen as PNG through
 # zenity (the saved picture must equal the screen), exports the numbers as
-# CSV, and goes back: stop to the overview, Escape to the settings. The
+# CSV, and goes back: stop to the overview; by keys alone into a game's
+# detail and back; Escape to the settings. The
 # overview is also shot in Swedish. Screenshots go to the shots folder.
 set -euo pipefail
 program=$(realpath "$1")
@@ -85,6 +86,18 @@ screenshot "$E2E_TMP/overview-again.png"
 [ "$(convert "$E2E_TMP/overview-again.png" -format '%[hex:p{444,34}]' info:)" != \
   "$(convert "$E2E_TMP/overview-again.png" -format '%[hex:p{481,34}]' info:)" ] ||
   fail "stop did not lead back to the overview"
+# By keys alone: Space walks stop, save, print, export, the two kinds, the
+# six weeks and on to the third game; Enter opens it, and Enter on the first
+# place of the detail, stop, leads back.
+press "$window" space space space space space space space space space space space space space space space
+press "$window" Return
+screenshot "$shots/stats-keys-detail.png"
+[ "$(convert "$shots/stats-keys-detail.png" -format '%[hex:p{444,34}]' info:)" = FFFFFF ] ||
+  fail "Enter on the third game did not open its detail"
+press "$window" space Return
+screenshot "$E2E_TMP/overview-by-keys.png"
+[ "$(convert "$E2E_TMP/overview-by-keys.png" -format '%[hex:p{444,34}]' info:)" != FFFFFF ] ||
+  fail "Enter on stop did not lead back to the overview"
 press "$window" Escape
 settle
 screenshot "$E2E_TMP/settings.png"
