@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool openbox x11-utils imagemagick zenity
+  cups-daemon cups-client cups-filters poppler-utils
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "screens/NewProfile.h"
 #include "screens/SelectGame.h"
 #include "screens/Splash.h"
+#include "screens/StatScreen.h"
 #include "training/GameRegistry.h"
 #include "training/TrainingGame.h"
 
@@ -36,6 +37,8 @@ std::unique_ptr<CGameBase> MakeScene(SceneId id, const SceneServices& services) 
       return std::make_unique<CDiploma>(services);
     case Scene::DiplomaPrinter:
       return std::make_unique<CDiplomaPrinter>(services);
+    case Scene::Stats:
+      return std::make_unique<CStatScreen>(services);
     default:
       return nullptr;
   }
@@ -53,6 +56,7 @@ bool SceneIsBuilt(SceneId id) {
     case Scene::SelectGame:
     case Scene::Diploma:
     case Scene::DiplomaPrinter:
+    case Scene::Stats:
       return true;
     default:
       return false;

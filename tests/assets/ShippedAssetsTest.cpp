@@ -21,6 +21,7 @@
 #include "screens/NewProfile.h"
 #include "screens/SelectGame.h"
 #include "screens/Splash.h"
+#include "screens/StatScreen.h"
 #include "training/GameRegistry.h"
 #include "training/TrainingGame.h"
 
@@ -110,8 +111,8 @@ TEST_F(ShippedAssetsTest, TheProfileScreensFindAllTheirFiles) {
 }
 
 // With the about box open, a game out of the plan and a step of one-switch
-// scanning heard.
-TEST_F(ShippedAssetsTest, TheSettingsAndTheGameSelectionFindAllTheirFiles) {
+// scanning heard; the statistics too.
+TEST_F(ShippedAssetsTest, TheSettingsTheGameSelectionAndTheStatisticsFindAllTheirFiles) {
   TemporaryProfile kim;
   Profile& profile = kim.profile;
   profile.options.onecontact = 1;
@@ -130,6 +131,7 @@ TEST_F(ShippedAssetsTest, TheSettingsAndTheGameSelectionFindAllTheirFiles) {
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(MissingFilesOf(CSelectGame(services), back, profile), "");
+  EXPECT_EQ(MissingFilesOf(CStatScreen(services), back, profile), "");
   const auto played = platform.audio.PathsOf(RecordingAudio::Op::Play);
   EXPECT_EQ(played, (std::vector<std::wstring>{L"sfx\\scantick.wav", L"sfx\\click\\click0.wav"}));
 }

@@ -190,15 +190,18 @@ TEST_F(MainSettingsMenuTest, EveryWayOutStoresTheOptions) {
   }
 }
 
-TEST_F(MainSettingsMenuTest, GameSelectionOpensAndScreensNotBuiltYetKeepTheSettings) {
-  auto settings = Open<CMainSettingsMenu>();
-  Click(*settings, Button::kStatistics);
-  EXPECT_EQ(settings->Update(), Scene::Stay);
-  Click(*settings, Button::kSelectGames);
-  EXPECT_EQ(settings->Update(), Scene::SelectGame);
-  settings = Open<CMainSettingsMenu>();
-  Click(*settings, Button::kDiplomas);
-  EXPECT_EQ(settings->Update(), Scene::DiplomaPrinter);
+TEST_F(MainSettingsMenuTest, StatisticsGameSelectionAndDiplomasOpenTheirScreens) {
+  const struct {
+    Button button;
+    SceneId scene;
+  } cases[] = {{Button::kStatistics, Scene::Stats},
+               {Button::kSelectGames, Scene::SelectGame},
+               {Button::kDiplomas, Scene::DiplomaPrinter}};
+  for (const auto& c : cases) {
+    auto settings = Open<CMainSettingsMenu>();
+    Click(*settings, c.button);
+    EXPECT_EQ(settings->Update(), c.scene) << c.button;
+  }
 }
 
 // By keys alone: Space walks the buttons in their order, Enter presses the

@@ -19,5 +19,6 @@ PictureList AllPictures() {
   AddZooPictures(pictures);
   AddPaintPictures(pictures);
   AddDiplomaPictures(pictures);
+  AddStatsPictures(pictures);
   return pictures;
 }

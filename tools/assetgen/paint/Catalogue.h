@@ -20,5 +20,6 @@ void AddSettingsPictures(PictureList& pictures);
 void AddZooPictures(PictureList& pictures);
 void AddPaintPictures(PictureList& pictures);
 void AddDiplomaPictures(PictureList& pictures);
+void AddStatsPictures(PictureList& pictures);
 
 PictureList AllPictures();

@@ -20,7 +20,6 @@ constexpr double kPi = std::numbers::pi;
 // A diploma is an upright sheet of paper's shape.
 constexpr int kSheetWidth = 424, kSheetHeight = 600;
 constexpr int kCoinSize = 44;
-constexpr int kButtonSize = 64;
 // The banner the program writes the trainee's name on, and the plaque for the days.
 constexpr double kBannerY = 53, kBannerWidth = 280, kBannerHeight = 46;
 constexpr double kPlaqueY = 101, kPlaqueWidth = 130, kPlaqueHeight = 28;
@@ -310,30 +309,6 @@ void PriceCoin(cairo_t* cr) {
   Gloss(cr, c - 6, c - 9, 7, 4, 0.7);
 }
 
-void Printer(cairo_t* cr) {
-  RoundedRectPath(cr, -24, -42, 48, 34, 4);  // the paper going in
-  FillOutlined(cr, palette::kWhite, 2);
-  RoundedRectPath(cr, -40, -16, 80, 40, 10);
-  FillOutlined(cr, palette::kSilver, 2);
-  EllipsePath(cr, 28, -2, 4, 4);
-  FillOutlined(cr, palette::kLeaf, 1.5);
-  RoundedRectPath(cr, -26, 10, 52, 34, 3);  // the page coming out
-  FillOutlined(cr, palette::kWhite, 2);
-  Icons::Star(cr, 0, 27, 10, palette::kSunflower);
-}
-
-void Disk(cairo_t* cr) {
-  RoundedRectPath(cr, -38, -38, 76, 76, 8);
-  FillOutlined(cr, palette::kWhite, 2);
-  RoundedRectPath(cr, -22, -38, 44, 26, 3);
-  FillOutlined(cr, palette::kSilver, 2);
-  RoundedRectPath(cr, 6, -34, 10, 18, 2);
-  FillOutlined(cr, palette::kInk, 1);
-  RoundedRectPath(cr, -26, 2, 52, 30, 4);
-  FillOutlined(cr, Lighter(palette::kSky, 0.4), 2);
-  Icons::Star(cr, 0, 17, 10, palette::kSunflower);
-}
-
 using Scene = void (*)(cairo_t*);
 constexpr Scene kScenes[Stickers::kThemes] = {Jungle, Sea, Space, Castle, Circus};
 const Colour kFrames[Stickers::kThemes] = {palette::kGrass, palette::kBlue, palette::kViolet,
@@ -360,17 +335,4 @@ void AddDiplomaPictures(PictureList& pictures) {
   }
   pictures.Add("gfx/diploma/blank.png", kSheetWidth, kSheetHeight, BlankSheet);
   pictures.Add("gfx/diploma/coin.png", kCoinSize, kCoinSize, PriceCoin);
-  // The diploma printer's buttons, round like the other screen buttons.
-  const auto roundButton = [](Colour colour, void (*icon)(cairo_t*)) {
-    return [colour, icon](cairo_t* cr) {
-      RaisedButton(cr, 0, 0, kButtonSize, kButtonSize, kButtonSize / 2.0, colour,
-                   [icon](cairo_t* c) {
-                     cairo_scale(c, 0.72, 0.72);
-                     icon(c);
-                   });
-    };
-  };
-  pictures.Add("gfx/buttons/print.png", kButtonSize, kButtonSize,
-               roundButton(palette::kTeal, Printer));
-  pictures.Add("gfx/buttons/save.png", kButtonSize, kButtonSize, roundButton(palette::kBlue, Disk));
 }
