@@ -5,7 +5,8 @@
 # default server for this test alone. First without any queue: the screen
 # shows that printing failed and nothing is spooled. Then with a PDF queue
 # writing to a file, made the default destination: one page arrives under
-# the profile's name, and rendered it shows the screen's graphs.
+# the profile's name, and rendered it shows the screen's graphs; the diploma
+# printer's page follows it to the same queue.
 set -euo pipefail
 program=$(realpath "$1")
 shots=$(realpath -m "$2")
@@ -135,4 +136,31 @@ convert "$E2E_TMP/page.ppm" "$shots/stats-printed-page.png"
 convert "$E2E_TMP/screen.png" "$E2E_TMP/screen.ppm"
 python3 "$here/page_matches_screen.py" "$E2E_TMP/page.ppm" "$E2E_TMP/screen.ppm" ||
   fail "the printed page does not show the screen"
-echo "printing: no queue reported on screen; one page named Guest showing the graphs"
+
+# --- the diploma printer's page, to the same queue -----------------------------
+./velmora window &
+pid=$!
+window=$(program_window)
+log_in_guest "$window"
+press "$window" F1
+settle
+click "$window" 682 122  # the settings' diplomas button
+settle
+click "$window" 34 128   # print
+wait_until test "$(grep -c " total " "$cups/logs/page_log")" = 2 || fail "no diploma page was printed"
+stop_program
+[ "$(grep -c "^Test [^ ]* [0-9]* .* total 1 - [^ ]* Guest " "$cups/logs/page_log")" = 2 ] ||
+  { cat "$cups/logs/page_log" >&2; fail "the diplomas are not one page under the name Guest"; }
+pdftoppm -r 72 -singlefile "$cups/out/page.pdf" "$E2E_TMP/diplomas"
+convert "$E2E_TMP/diplomas.ppm" "$shots/diplomaprinter-printed-page.png"
+# The first diploma's jungle green covers a good part of the page.
+python3 - "$E2E_TMP/diplomas.ppm" <<'PY' || fail "the printed page does not show the diplomas"
+import sys
+data = open(sys.argv[1], "rb").read()
+fields = data.split(maxsplit=4)
+pixels = fields[4]
+green = sum(1 for i in range(0, len(pixels) - 2, 3)
+            if pixels[i + 1] > pixels[i] + 30 and pixels[i + 1] > pixels[i + 2] + 30)
+sys.exit(0 if green > len(pixels) // 3 // 50 else 1)
+PY
+echo "printing: no queue reported on screen; one page named Guest showing the graphs, one with the diplomas"
