@@ -2,63 +2,22 @@
 // scene on the virtual clock, with a picture of every phase saved in
 // build/shots/: a colour named and shown in the visual cue, the picture
 // after each right trial, the clown at the end, and the seniors' room.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
-#include "SceneTestBed.h"
-#include "data/Profile.h"
+#include "RuntimeGameTest.h"
 #include "games/Paint.h"
-#include "platform/NativePath.h"
-#include "training/GameRegistry.h"
-#include "training/TraineeBot.h"
-#include "training/TrainingGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class PaintShotsTest : public testing::Test, protected SceneTestBed {
+class PaintShotsTest : public RuntimeGameTest {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(VELMORA_RUNTIME_DIR) / "gfx" / "paint")) {
-      GTEST_SKIP() << "the runtime folder's assets are not built here";
-    }
-    previous_ = fs::current_path();
-    shots_ = fs::path(VELMORA_RUNTIME_DIR).parent_path() / "shots";
-    fs::create_directories(shots_);
-    fs::current_path(VELMORA_RUNTIME_DIR);
-    profiles_ = fs::temp_directory_path() / ("velmora-paint-shots-" + std::to_string(getpid()));
-    fs::create_directories(profiles_);
-    profile.profilesFolder = FromUtf8(profiles_.string()) + L"/";
-    profile.name = L"Kim";
-    profile.level = TrainingLevel::Medium;
+    RuntimeGameTest::SetUp();
+    if (IsSkipped()) return;
     profile.options.visual = 1;
     profile.options.showcorrect = 1;
   }
-  void TearDown() override {
-    if (!previous_.empty()) fs::current_path(previous_);
-    if (!profiles_.empty()) fs::remove_all(profiles_);
-  }
-
-  std::unique_ptr<CTrainingGame> Start() {
-    auto game = std::make_unique<CTrainingGame>(services, *FindTrainingGame(Scene::Paint));
-    window.SetScene(game.get());
-    game->Load(back.Graphics(), back.Bitmap(), &profile);
-    bot = std::make_unique<TraineeBot>(platform, window, *game);
-    return game;
-  }
-  void Shot(CTrainingGame& game, const std::string& name) {
-    game.Draw();
-    EXPECT_TRUE(Sprite::SavePicture(back.Bitmap(), FromUtf8((shots_ / (name + ".png")).string()),
-                                    Sprite::Encoder::Png));
-  }
-  void Wait(uint32_t ms) {
-    bot->RunUntil([] { return false; }, ms);
-  }
+  std::unique_ptr<CTrainingGame> Start() { return StartGame(Scene::Paint); }
   // A right trial, shot once its stroke of paint is on the picture.
   void PaintOnce(CTrainingGame& game, const std::string& shot) {
     bot->RunUntil([&] { return game.Phase() == CTrainingGame::kWaitForStart; });
@@ -68,12 +27,6 @@ class PaintShotsTest : public testing::Test, protected SceneTestBed {
     Wait(700);
     if (!shot.empty()) Shot(game, shot);
   }
-
-  Profile profile;
-  std::unique_ptr<TraineeBot> bot;
-
- private:
-  fs::path previous_, shots_, profiles_;
 };
 
 TEST_F(PaintShotsTest, ARunFromTheFirstColourToTheClown) {
@@ -83,15 +36,7 @@ TEST_F(PaintShotsTest, ARunFromTheFirstColourToTheClown) {
   Shot(*game, "paint-shot-phase0");
   platform.PressKey(Key::Return);
   bot->RunUntil([&] { return game->Phase() == CTrainingGame::kDemonstrate; });
-  bot->RunUntil([&] {
-    for (const auto& call : platform.audio.calls) {
-      if (call.op == RecordingAudio::Op::Play &&
-          call.path.find(L"\\colors\\") != std::wstring::npos) {
-        return true;
-      }
-    }
-    return false;
-  });
+  WaitUntilPlayed(L"\\colors\\");
   Wait(300);
   Shot(*game, "paint-shot-colour");
   bot->RunUntil([&] { return game->Phase() == CTrainingGame::kRespond; });

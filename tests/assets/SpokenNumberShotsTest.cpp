@@ -2,93 +2,30 @@
 // the real scenes on the virtual clock, with a picture of every phase saved
 // in build/shots/, including those a run by keys cannot be sure to reach
 // (the horrors after a right answer, the surprise at the end).
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "SceneTestBed.h"
-#include "data/Profile.h"
+#include "RuntimeGameTest.h"
 #include "games/GhostHouse.h"
 #include "games/Treasure.h"
-#include "platform/NativePath.h"
-#include "training/GameRegistry.h"
-#include "training/TraineeBot.h"
-#include "training/TrainingGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class SpokenNumberShotsTest : public testing::Test, protected SceneTestBed {
+class SpokenNumberShotsTest : public RuntimeGameTest {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(VELMORA_RUNTIME_DIR) / "gfx" / "treasure")) {
-      GTEST_SKIP() << "the runtime folder's assets are not built here";
-    }
-    previous_ = fs::current_path();
-    shots_ = fs::path(VELMORA_RUNTIME_DIR).parent_path() / "shots";
-    fs::create_directories(shots_);
-    fs::current_path(VELMORA_RUNTIME_DIR);
-    profiles_ = fs::temp_directory_path() / ("velmora-shots-" + std::to_string(getpid()));
-    fs::create_directories(profiles_);
-    profile.profilesFolder = FromUtf8(profiles_.string()) + L"/";
-    profile.name = L"Kim";
-    profile.level = TrainingLevel::Medium;
+    RuntimeGameTest::SetUp();
+    if (IsSkipped()) return;
     profile.roundsPerGame = 2;
     profile.options.visual = 1;
     profile.options.reward = 1;
-    profile.gameDays[Scene::Treasure] = 12;  // late enough in the plan for a surprise
-  }
-  void TearDown() override {
-    if (!previous_.empty()) fs::current_path(previous_);
-    if (!profiles_.empty()) fs::remove_all(profiles_);
-  }
-
-  // A run of game that ends with a surprise: the random draw is tried with
-  // one seed after another until it gives one.
-  std::unique_ptr<CTrainingGame> StartWithSurprise(SceneId id) {
-    for (unsigned seed = 1;; ++seed) {
-      std::srand(seed);
-      auto game = std::make_unique<CTrainingGame>(services, *FindTrainingGame(id));
-      window.SetScene(game.get());
-      game->Load(back.Graphics(), back.Bitmap(), &profile);
-      if (game->SurpriseReward() || seed > 200) {
-        bot = std::make_unique<TraineeBot>(platform, window, *game);
-        return game;
-      }
-    }
-  }
-  void Shot(CTrainingGame& game, const std::string& name) {
-    game.Draw();
-    EXPECT_TRUE(Sprite::SavePicture(back.Bitmap(), FromUtf8((shots_ / (name + ".png")).string()),
-                                    Sprite::Encoder::Png));
-  }
-  void Wait(uint32_t ms) {
-    bot->RunUntil([] { return false; }, ms);
+    // Late enough in the plan for a surprise.
+    profile.gameDays[Scene::Treasure] = profile.gameDays[Scene::GhostHouse] = 12;
   }
   // Until a number has been said, and a little more.
   void WaitForANumber() {
-    bot->RunUntil([&] {
-      for (const auto& call : platform.audio.calls) {
-        if (call.op == RecordingAudio::Op::Play &&
-            call.path.find(L"\\numbers\\") != std::wstring::npos) {
-          return true;
-        }
-      }
-      return false;
-    });
+    WaitUntilPlayed(L"\\numbers\\");
     Wait(300);
   }
-
-  Profile profile;
-  std::unique_ptr<TraineeBot> bot;
-
- private:
-  fs::path previous_, shots_, profiles_;
 };
 
 TEST_F(SpokenNumberShotsTest, Treasure) {

@@ -4,25 +4,16 @@
 // menu, which then shows the day complete and the bag. The scenes run in the
 // build's runtime folder with their real pictures, sounds and tables; the
 // profile lives in a temporary folder and is read back from its files.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
-#include "SceneTestBed.h"
+#include "RuntimeGameTest.h"
 #include "app/SceneFactory.h"
-#include "data/Profile.h"
-#include "platform/NativePath.h"
 #include "screens/Menu.h"
-#include "training/GameRegistry.h"
-#include "training/TraineeBot.h"
 
 namespace {
 
@@ -35,30 +26,19 @@ struct Played {
   int trials() const { return right[0] + right[1] + wrong[0] + wrong[1]; }
 };
 
-class TrainingDayTest : public testing::Test, protected SceneTestBed {
+class TrainingDayTest : public RuntimeGameTest {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(VELMORA_RUNTIME_DIR) / "gfx" / "menu")) {
-      GTEST_SKIP() << "the runtime folder's assets are not built here";
-    }
-    previous_ = fs::current_path();
-    fs::current_path(VELMORA_RUNTIME_DIR);
-    std::string pattern = (fs::temp_directory_path() / "velmora-day-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    profiles_ = pattern;
-
-    profile.profilesFolder = FromUtf8(profiles_.string()) + L"/";
-    profile.name = L"Kim";
-    profile.level = TrainingLevel::Medium;
+    RuntimeGameTest::SetUp();
+    if (IsSkipped()) return;
     profile.roundsPerGame = 4;
     profile.now = [] { return std::time_t{1797076800}; };  // 2026-12-12
     ASSERT_TRUE(profile.Save(true, true, true));
     ASSERT_TRUE(profile.AdvanceDay());
   }
   void TearDown() override {
-    factory_.DestroyCurrent();
-    if (!previous_.empty()) fs::current_path(previous_);
-    if (!profiles_.empty()) fs::remove_all(profiles_);
+    factory_.DestroyCurrent();  // a game saves as it goes
+    RuntimeGameTest::TearDown();
   }
 
   // Makes id's scene current, loaded and receiving input, as the loop does.
@@ -108,8 +88,6 @@ class TrainingDayTest : public testing::Test, protected SceneTestBed {
   }
 
   SceneFactory factory_{MakeScene, services};
-  Profile profile;
-  fs::path previous_, profiles_;
 };
 
 // The trial log's lines by game word and result word.
@@ -152,7 +130,7 @@ TEST_F(TrainingDayTest, EveryGameOfTheDayIsPlayedFromTheMenuAndTheDayEndsComplet
   stored.name = L"Kim";
   ASSERT_TRUE(stored.Load(true, true, true));
   EXPECT_EQ(stored.trainingDay, 1);
-  const auto logged = TrialLogCounts(profiles_ / "Kim.csv");
+  const auto logged = TrialLogCounts(ProfilesFolder() / "Kim.csv");
   for (const auto& [id, game] : played) {
     const std::string word = ToUtf8(FindTrainingGame(id)->word);
     SCOPED_TRACE(word);

@@ -2,78 +2,28 @@
 // the virtual clock, with pictures of what a run by keys cannot be sure to
 // reach saved in build/shots/: all ten animals out, one moving; the marker
 // on the animal that was due after a wrong click; the surprise flying across.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "SceneTestBed.h"
-#include "data/Profile.h"
-#include "platform/NativePath.h"
-#include "training/GameRegistry.h"
-#include "training/TraineeBot.h"
-#include "training/TrainingGame.h"
+#include "RuntimeGameTest.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ZooShotsTest : public testing::Test, protected SceneTestBed {
+class ZooShotsTest : public RuntimeGameTest {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(VELMORA_RUNTIME_DIR) / "gfx" / "zoo")) {
-      GTEST_SKIP() << "the runtime folder's assets are not built here";
-    }
-    previous_ = fs::current_path();
-    shots_ = fs::path(VELMORA_RUNTIME_DIR).parent_path() / "shots";
-    fs::create_directories(shots_);
-    fs::current_path(VELMORA_RUNTIME_DIR);
-    profiles_ = fs::temp_directory_path() / ("velmora-zoo-shots-" + std::to_string(getpid()));
-    fs::create_directories(profiles_);
-    profile.profilesFolder = FromUtf8(profiles_.string()) + L"/";
-    profile.name = L"Kim";
+    RuntimeGameTest::SetUp();
+    if (IsSkipped()) return;
     profile.level = TrainingLevel::Hard;  // all ten animals out
     profile.roundsPerGame = 2;
     profile.options.showcorrect = 1;
     profile.options.reward = 1;
+    profile.gameDays[Scene::Zoo] = 12;  // late enough in the plan for a surprise
   }
-  void TearDown() override {
-    if (!previous_.empty()) fs::current_path(previous_);
-    if (!profiles_.empty()) fs::remove_all(profiles_);
-  }
-  // A run that ends with the given surprise: the random draw is tried with
-  // one seed after another until it gives it.
+  // A run that ends with the bird (flying in from the left) or the bee.
   std::unique_ptr<CTrainingGame> StartWithSurprise(bool bird) {
-    for (unsigned seed = 1;; ++seed) {
-      std::srand(seed);
-      profile.gameDays[Scene::Zoo] = 12;  // late enough in the plan for a surprise
-      auto game = std::make_unique<CTrainingGame>(services, *FindTrainingGame(Scene::Zoo));
-      window.SetScene(game.get());
-      game->Load(back.Graphics(), back.Bitmap(), &profile);
-      const bool found = game->SurpriseReward() && (game->Surprise().x < 0) == bird;
-      if (found || seed > 200) {
-        bot = std::make_unique<TraineeBot>(platform, window, *game);
-        return game;
-      }
-    }
+    return RuntimeGameTest::StartWithSurprise(
+        Scene::Zoo, [bird](const CTrainingGame& game) { return (game.Surprise().x < 0) == bird; });
   }
-  void Shot(CTrainingGame& game, const std::string& name) {
-    game.Draw();
-    EXPECT_TRUE(Sprite::SavePicture(back.Bitmap(), FromUtf8((shots_ / (name + ".png")).string()),
-                                    Sprite::Encoder::Png));
-  }
-  void Wait(uint32_t ms) {
-    bot->RunUntil([] { return false; }, ms);
-  }
-
-  Profile profile;
-  std::unique_ptr<TraineeBot> bot;
-
- private:
-  fs::path previous_, shots_, profiles_;
 };
 
 TEST_F(ZooShotsTest, ARunWithTheBird) {
