@@ -38,12 +38,23 @@ start_chooser() {  # open|save [suggested name]
   CHOOSER_PID=$!
 }
 
-# The zenity window once it is shown, with the keyboard.
-zenity_window() {
-  local window
-  window=$(wait_for xdotool search --onlyvisible --class zenity) || exit 1
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
-  echo "$window"
+# Starts the chooser and waits for its zenity window; ZENITY_WINDOW is the
+# window, with the keyboard. On a loaded machine GTK now and then never maps
+# the window: the chooser is then started once more afresh.
+zenity_chooser() {  # open|save [suggested name]
+  local attempt window
+  for attempt in 1 2; do
+    start_chooser "$@"
+    if window=$(wait_for xdotool search --onlyvisible --class zenity); then
+      xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+      ZENITY_WINDOW=$window
+      return 0
+    fi
+    pkill -P "$CHOOSER_PID" 2>/dev/null || true
+    kill "$CHOOSER_PID" 2>/dev/null || true
+    wait "$CHOOSER_PID" 2>/dev/null || true
+  done
+  exit 1
 }
 
 expect_answer() {  # what expected
@@ -59,8 +70,8 @@ brightness() {  # picture region
 }
 
 # zenity: open by typing an absolute path.
-start_chooser open
-window=$(zenity_window) || exit 1
+zenity_chooser open
+window=$ZENITY_WINDOW
 sleep 1  # only for the screenshot: let the chooser finish painting
 import -window root "$E2E_TMP/zenity.png"
 cp "$E2E_TMP/zenity.png" "$shots/file-chooser-zenity.png"
@@ -73,16 +84,14 @@ xdotool key Return
 expect_answer "zenity, open" "$documents/photo.png"
 
 # zenity: save under a typed absolute path in place of the suggested name.
-start_chooser save "picture.png"
-zenity_window >/dev/null
+zenity_chooser save "picture.png"
 xdotool key ctrl+a
 xdotool type --delay 40 "$documents/saved.png"
 xdotool key Return
 expect_answer "zenity, save" "$documents/saved.png"
 
 # zenity: Escape cancels.
-start_chooser open
-zenity_window >/dev/null
+zenity_chooser open
 xdotool key Escape
 expect_answer "zenity, cancel" "(cancelled)"
 

@@ -11,6 +11,8 @@ start_xvfb() {
     if [ -s "$E2E_TMP/display" ]; then
       export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
       export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+      # No accessibility bus to look for: GTK's search for it can stall zenity.
+      export NO_AT_BRIDGE=1
       xdpyinfo >/dev/null 2>&1 && return 0
     fi
     sleep 0.05
