@@ -1,10 +1,13 @@
 #include "screens/Login.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "data/Profile.h"
 #include "data/ProfileName.h"
+#include "data/TextFileException.h"
+#include "data/TextFileRead.h"
 #include "platform/FileUtil.h"
 #include "platform/NativePath.h"
 #include "screens/ScreenButtons.h"
@@ -18,6 +21,8 @@ constexpr float kRowWidth = 244;
 constexpr float kPictureSize = 50;
 constexpr float kNameGap = 5;
 constexpr uint32_t kBlack = 0xFF000000;
+
+constexpr int kSlowestScan = 5;
 
 constexpr const wchar_t* kProfileFileExtensions[] = {L".pro", L".opt", L".sta", L".png", L".0dp",
                                                      L".1dp", L".2dp", L".3dp", L".4dp", L".csv"};
@@ -50,7 +55,7 @@ int CLogin::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* trainee) {
 
   for (const std::wstring& name : ListedNames()) AddRow(name);
   LayOut();
-  const int scanSeconds = profile->options.onecontact ? profile->options.scantime : 0;
+  const int scanSeconds = ScanSeconds();
   targetRing.SetStepInterval(static_cast<float>(scanSeconds));
   platform.dialogs.SetScanInterval(scanSeconds * 1000);
   return 1;
@@ -68,6 +73,28 @@ std::vector<std::wstring> CLogin::ListedNames() const {
     if (ProfileName::StaysInFolder(name)) names.push_back(name);
   }
   return names;
+}
+
+// The options in memory are those of whoever logged in last, or nobody's
+// defaults after the start: a one-switch trainee could not get past this
+// screen. So it also scans when a listed profile is set for one switch, at
+// the slowest step time among them, which every one of them can follow.
+int CLogin::ScanSeconds() const {
+  int seconds = profile->options.onecontact ? profile->options.scantime : 0;
+  for (const Row& row : rows) {
+    Options stored;
+    CTextFileRead file;
+    if (!file.Open(profile->profilesFolder + row.name + L".opt")) continue;
+    try {
+      FieldReader fields(file);
+      stored.Read(fields);
+    } catch (const CTextFileException&) {
+      continue;
+    }
+    if (stored.onecontact) seconds = std::max(seconds, stored.scantime);
+  }
+  // A hand-edited step time is held to the settings' range.
+  return seconds > 0 ? std::clamp(seconds, 1, kSlowestScan) : 0;
 }
 
 void CLogin::AddRow(const std::wstring& name) {

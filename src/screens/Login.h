@@ -39,6 +39,8 @@ class CLogin : public CGameBase {
   // The names of the stored profiles, from their ".pro" files.
   std::vector<std::wstring> ListedNames() const;
   void AddRow(const std::wstring& name);
+  // The login's step time for one-switch scanning; 0 for none.
+  int ScanSeconds() const;
   void LoadRowPicture(Row& row);
   void LayOut();
   void Select(const Row& row);

@@ -233,6 +233,50 @@ TEST_F(LoginTest, KeyboardStepsThroughTheRowsAndButtonsAndEnterClicks) {
   EXPECT_EQ(again->Update(), Scene::Quit);
 }
 
+// At the start the options in memory are nobody's: a one-switch trainee must
+// still be able to log in, so a listed profile set for one switch makes the
+// login scan, at the slowest step time of those so set.
+TEST_F(LoginTest, ALoginScansWhenAListedProfileIsSetForOneSwitch) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> stored;  // onecontact, scantime of each listed profile
+    int firstStepMs;                          // 0: the ring never steps by itself
+  };
+  const Case cases[] = {
+      {"nobody scans", {{0, 1}, {0, 2}}, 0},
+      {"one switch user", {{0, 1}, {1, 2}}, 2000},
+      {"the slowest of two", {{1, 2}, {1, 4}}, 4000},
+      {"a hand-edited step time", {{1, 60}}, 5000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("data/profiles");
+    fs::create_directories("data/profiles");
+    profile.options.Reset();
+    for (size_t i = 0; i < c.stored.size(); ++i) {
+      Profile stored;
+      stored.name = L"P" + std::to_wstring(i);
+      stored.options.onecontact = c.stored[i].first;
+      stored.options.scantime = c.stored[i].second;
+      stored.Save(true, true, true);
+    }
+    auto login = Open<CLogin>();
+    platform.pointer.warps.clear();
+    const auto stepsAfter = [&](int ms) {
+      platform.clock.Advance(static_cast<uint32_t>(ms));
+      login->Update();
+      return platform.pointer.warps.size();
+    };
+    if (c.firstStepMs == 0) {
+      EXPECT_EQ(stepsAfter(10000), 0u);
+      continue;
+    }
+    EXPECT_EQ(stepsAfter(c.firstStepMs - 10), 0u);
+    EXPECT_EQ(stepsAfter(20), 1u);
+    EXPECT_EQ(platform.pointer.warps.back(), std::make_pair(kWx + 35 + 25, RowY(0)));
+  }
+}
+
 // Older files may hold names longer than the new-profile screen now takes.
 TEST_F(LoginTest, ALongNameIsCutWithAnEllipsisInsideItsRowAndStillLogsIn) {
   const std::wstring name(60, L'W');
