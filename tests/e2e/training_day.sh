@@ -13,10 +13,6 @@ source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/velmora.sh"
 start_e2e "$program" "$shots"
 
-game_days() {  # game 1..9: its days, as the profile's main file keeps them
-  pro_line Guest $((34 + 3 * $1))
-}
-
 ./velmora window debug &
 pid=$!
 window=$(program_window)
@@ -36,22 +32,18 @@ for game in 1 2 3 4 5 6 7 8 9; do
   # no keys yet: try again until the run has ended and saved.
   for _ in $(seq 6); do
     sleep 2.5
-    [ "$(game_days "$game")" = 1 ] && break
+    [ "$(game_days Guest "$game")" = 1 ] && break
     for _ in $(seq 10); do xdotool key --window "$window" Right; sleep 0.05; done
     for _ in $(seq 12); do xdotool key --window "$window" KP_Add; sleep 0.1; done
-    for _ in $(seq 50); do
-      [ "$(game_days "$game")" = 1 ] && break
-      sleep 0.2
-    done
-    [ "$(game_days "$game")" = 1 ] && break
+    wait_for_game_day Guest "$game" 1 10 && break
   done
-  [ "$(game_days "$game")" = 1 ] || fail "game $game did not end with its day counted"
+  [ "$(game_days Guest "$game")" = 1 ] || fail "game $game did not end with its day counted"
   sleep 1.5
 done
 
 screenshot "$shots/menu-day-complete.png"
 for game in 1 2 3 4 5 6 7 8 9; do
-  [ "$(game_days "$game")" = 1 ] || fail "game $game: $(game_days "$game") days"
+  [ "$(game_days Guest "$game")" = 1 ] || fail "game $game: $(game_days Guest "$game") days"
 done
 [ "$(pro_line Guest 64)" -ge 9 ] || fail "fewer coins than games: $(pro_line Guest 64)"
 [ "$(grep -c ',right,' data/profiles/Guest.csv)" -ge 9 ] || fail "the trial log misses trials"

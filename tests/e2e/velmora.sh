@@ -82,3 +82,102 @@ fail() {
 pro_line() {  # name n
   sed -n "$2p" "data/profiles/$1.pro" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//'
 }
+
+# A game's played days (game 1..9) as the profile's main file keeps them.
+game_days() {  # name game
+  pro_line "$1" $((34 + 3 * $2))
+}
+
+# Waits until a game's run has ended and its day reached the file; false when
+# it has not within the seconds given.
+wait_for_game_day() {  # name game days seconds
+  local _
+  for _ in $(seq $(($4 * 5))); do
+    [ "$(game_days "$1" "$2")" = "$3" ] && return 0
+    sleep 0.2
+  done
+  [ "$(game_days "$1" "$2")" = "$3" ]
+}
+
+# The trials of one game (its folder word) in a profile's trial log.
+logged_trials() {  # name game-word
+  [ -f "data/profiles/$1.csv" ] || { echo 0; return; }
+  cut -d, -f2 "data/profiles/$1.csv" | grep -cx "$2" || true
+}
+
+# The pointer in pixels of the 800 x 600 area: "x y". Only read, never moved:
+# the keyboard and switch tests watch where the program's target ring put it.
+pointer_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  echo "$((X - AREA_X)) $((Y - AREA_Y))"
+}
+
+pointer_in() {  # x0 y0 x1 y1   (the area's pixels, both corners inside)
+  local x y
+  read -r x y < <(pointer_at)
+  [ "$x" -ge "$1" ] && [ "$x" -le "$3" ] && [ "$y" -ge "$2" ] && [ "$y" -le "$4" ]
+}
+
+# Steps a screen's target ring with Space until the pointer is on the place
+# given, as a keyboard user watches where the highlight went. At least one
+# step: a pointer that merely rests there has not been put there by the ring.
+ring_to() {  # window x0 y0 x1 y1
+  local _
+  for _ in $(seq 24); do
+    xdotool key --window "$1" space
+    sleep 0.25
+    pointer_in "$2" "$3" "$4" "$5" && return 0
+  done
+  fail "the target ring never reached $2,$3 $4,$5"
+}
+
+# One switch: waits until the scanning ring puts the pointer on the place
+# given and presses the switch (Enter) as it arrives, a whole step before the
+# ring moves on.
+switch_on() {  # window x0 y0 x1 y1 [seconds]
+  local _ before now
+  before=$(pointer_at)
+  for _ in $(seq $((${6:-30} * 20))); do
+    sleep 0.05
+    now=$(pointer_at)
+    if [ "$now" != "$before" ] && pointer_in "$2" "$3" "$4" "$5"; then
+      xdotool key --window "$1" Return
+      sleep 0.3
+      return 0
+    fi
+    before=$now
+  done
+  fail "the scanning never reached $2,$3 $4,$5"
+}
+
+# Places the target rings put the pointer on, as rectangles of the area
+# (x0 y0 x1 y1) for ring_to and switch_on.
+LOGIN_FIRST_ROW="235 115 484 170"
+LOGIN_BUTTON="514 105 569 160"
+LOGIN_END_BUTTON="233 442 288 497"
+STOP_BUTTON="10 20 74 84"        # the menu's, a game's and the diploma's
+START_BUTTON="10 523 130 587"    # a game's
+MENU_BAG="660 460 800 600"
+DIPLOMA_COLUMN="600 0 800 470"   # the stickers still to buy
+
+menu_game_button() {  # game 1..9: the menu's 3 x 3 grid of 170 x 150 cards
+  local x=$((70 + ($1 - 1) % 3 * 225)) y=$((60 + ($1 - 1) / 3 * 150))
+  echo "$x $y $((x + 170)) $((y + 150))"
+}
+
+# The login screen, once the splash has had its eight seconds.
+wait_for_login_screen() {
+  sleep 9.5
+}
+
+# The program ended by itself, in order, within a few seconds.
+wait_for_exit() {  # pid
+  local _
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$1" 2>/dev/null && fail "the program did not end"
+  wait "$1" || fail "the program ended with an error"
+}
