@@ -82,3 +82,10 @@ fail() {
 pro_line() {  # name n
   sed -n "$2p" "data/profiles/$1.pro" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//'
 }
+
+# In a game started with "debug": skip to the last round (Right) and answer
+# its trial right (numeric-pad plus), once.
+debug_finish_round() {  # window
+  for _ in $(seq 10); do xdotool key --window "$1" Right; sleep 0.05; done
+  for _ in $(seq 12); do xdotool key --window "$1" KP_Add; sleep 0.1; done
+}
