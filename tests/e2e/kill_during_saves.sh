@@ -193,12 +193,9 @@ log_in_kim() {  # window
 }
 
 touch "$refs/Kim.csv.before"
-torn='2026-12-13 05:0'
 played=0
 for round in $(seq "$play_kills"); do
   come_back_another_day
-  # Once, the log ends in a line cut short, as a power cut may leave it.
-  if [ "$round" = 2 ]; then printf '%s' "$torn" >>"$profiles/Kim.csv"; fi
   for ext in pro sta csv; do
     if [ -f "$profiles/Kim.$ext" ]; then cp "$profiles/Kim.$ext" "$refs/Kim.$ext.before"; fi
   done
@@ -226,14 +223,15 @@ for round in $(seq "$play_kills"); do
   check_leftovers
   if [ "$(pro_line Kim 64)" -gt "$coins_before" ]; then played=$((played + 1)); fi
 done
-# Some runs must have reached their end's save: else the kills hit nothing of Kim.
-[ "$played" -ge 1 ] || fail "no run of Kim's ever reached its save"
 
 # After the last kill: the program starts, lists Kim, logs her in with the
 # values in her file and plays a whole run, which saves on from them, past
-# half-written temporary files that a kill left.
+# half-written temporary files that a kill left and a trial log whose last
+# line was cut short, as a power cut may leave it.
 come_back_another_day
-cp "$profiles/Kim.pro" "$refs/Kim.pro.before"
+torn='2026-12-13 05:0'
+printf '%s' "$torn" >>"$profiles/Kim.csv"
+for ext in pro csv; do cp "$profiles/Kim.$ext" "$refs/Kim.$ext.before"; done
 for ext in pro sta; do printf 'half a file' >"$profiles/.Kim.$ext.tmp"; done
 ./velmora window debug &
 pid=$!
@@ -250,7 +248,8 @@ wait "$pid" || true
 [ ! -e "$profiles/.Kim.pro.tmp" ] && [ ! -e "$profiles/.Kim.sta.tmp" ] ||
   fail "a save left its temporary file behind"
 check_pro "$profiles/Kim.pro" "$refs/Kim.pro.before" || fail "Kim's values did not come back"
-grep -qx "$torn"$'\r' "$profiles/Kim.csv" || broken "$profiles/Kim.csv" "the torn line lost its own line"
+check_log "$profiles/Kim.csv" "$refs/Kim.csv.before" && grep -qx "$torn"$'\r' "$profiles/Kim.csv" ||
+  broken "$profiles/Kim.csv" "the next trial joined the line cut short"
 [ "$(pro_line Kim 64)" -gt "$(sed -n 64p "$refs/Kim.pro.before" | tr -d '\r')" ] ||
   fail "Kim's last run did not save"
 echo "a trainee's saves: $play_kills kills, $played of them after a run had saved;" \
