@@ -113,7 +113,7 @@ done
 start_seconds=$((SECONDS - began))
 echo "start rewrites: $start_kills kills in ${start_seconds} s; before the first write" \
   "${outcomes[before]:-0}, inside the saves ${outcomes[during]:-0}, after the last" \
-  "${outcomes[after]:-0}"
+  "${outcomes[after]:-0}; temporary files left: $(find "$profiles" -name '.*.tmp' | wc -l)"
 [ "${outcomes[during]:-0}" -ge $((start_kills / 4)) ] ||
   fail "too few kills landed inside the saves: ${outcomes[during]:-0} of $start_kills"
 
