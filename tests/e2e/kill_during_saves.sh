@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, killed with SIGKILL in the middle of its saves,
 # again and again, from a seed printed at the start (VELMORA_KILL_SEED repeats
-# a run). inotifywait sees the first write in the profiles folder and the kill
-# follows after a random 0..VELMORA_KILL_MOST_MS ms (about the length of the
-# start's saves), so most kills land inside a save.
+# a run). inotifywait sees the program's writes in the profiles folder and
+# the kill follows a random one of them, so most kills land inside a save.
 #
 # First the built-in profiles, which every start writes afresh: before each
 # start their six files are hand-edited to an old version of that round, and
@@ -20,6 +19,7 @@ shots=$(realpath -m "$2")
 seed=${VELMORA_KILL_SEED:-4711}
 start_kills=${VELMORA_START_KILLS:-200}
 play_kills=${VELMORA_PLAY_KILLS:-3}
+# A trainee's kill comes a random 0..most_delay_ms after the first write of a save.
 most_delay_ms=${VELMORA_KILL_MOST_MS:-50}
 echo "seed $seed (VELMORA_KILL_SEED=$seed repeats this run)"
 RANDOM=$seed
@@ -32,27 +32,37 @@ mkdir -p "$refs"
 built_in=(Demo.pro Demo.opt Demo.sta Guest.pro Guest.opt Guest.sta)
 began=$SECONDS
 
-# Starts the program (with the given switches) and kills it after a random
-# 0..most_delay_ms from the first event on a file of the profiles folder
-# whose name matches the pattern; false when no such event came.
-kill_during_save() {  # pattern switches...
-  local pattern=$1 event delay
-  shift
+# Watches the profiles folder: one name a line on WATCH, from now on.
+watch_profiles() {
+  local line
   coproc WATCH { exec inotifywait -m -e create,modify,moved_to --format '%f' "$profiles" 2>&1; }
-  while read -r -u "${WATCH[0]}" event && [ "$event" != "Watches established." ]; do :; done
-  ./velmora "$@" &
-  VELMORA_PID=$!
-  local found=1
-  while read -r -t 30 -u "${WATCH[0]}" event; do
-    if [[ "$event" =~ $pattern ]]; then found=0; break; fi
-  done
-  delay=$((RANDOM % (most_delay_ms + 1)))
-  [ "$found" = 0 ] && sleep "$(printf '0.%03d' "$delay")"
-  kill -KILL "$VELMORA_PID" 2>/dev/null || true
-  wait "$VELMORA_PID" 2>/dev/null || true
+  while read -r -u "${WATCH[0]}" line && [ "$line" != "Watches established." ]; do :; done
+}
+
+stop_watching() {
   kill "$WATCH_PID" 2>/dev/null || true
   wait "$WATCH_PID" 2>/dev/null || true
-  return "$found"
+}
+
+# Starts the program (with the given switches) and kills it at the count-th
+# event on a file whose name matches pattern, or at an event matching last,
+# whichever comes first, and then after delay ms; false when no event came.
+kill_during_save() {  # pattern last count delay switches...
+  local pattern=$1 last=$2 count=$3 delay=$4 event seen=0
+  shift 4
+  watch_profiles
+  ./velmora "$@" &
+  VELMORA_PID=$!
+  while read -r -t 30 -u "${WATCH[0]}" event; do
+    [[ "$event" =~ $pattern ]] && seen=$((seen + 1))
+    [ "$seen" -ge "$count" ] && break
+    [ -n "$last" ] && [[ "$event" =~ $last ]] && break
+  done
+  if [ "$seen" -gt 0 ] && [ "$delay" -gt 0 ]; then sleep "$(printf '0.%03d' "$delay")"; fi
+  kill -KILL "$VELMORA_PID" 2>/dev/null || true
+  wait "$VELMORA_PID" 2>/dev/null || true
+  stop_watching
+  [ "$seen" -gt 0 ]
 }
 
 # Keeps a file that failed its check in the shots folder, and fails.
@@ -73,13 +83,26 @@ check_leftovers() {
 
 # --- the built-in profiles, killed while a start writes them afresh ---------
 
-# The fresh version: a start that is left to finish its writes.
-./velmora window &
-pid=$!
-for _ in $(seq 100); do [ -f "$profiles/Guest.sta" ] && break; sleep 0.1; done
-sleep 1
-kill -KILL "$pid"
-wait "$pid" 2>/dev/null || true
+# The fresh version: a start that is left to finish its writes, once to make
+# the folder and once more to count the events of its saves; the kills come
+# at a random one of them, so they spread over the saves however fast the
+# disk is.
+built_in_files='^\.?(Demo|Guest)\.'
+mkdir -p "$profiles"
+for _ in 1 2; do
+  watch_profiles
+  ./velmora window &
+  pid=$!
+  events=0
+  while read -r -t 30 -u "${WATCH[0]}" event; do
+    [[ "$event" =~ $built_in_files ]] && events=$((events + 1))
+    [ "$event" = Guest.sta ] && break
+  done
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  stop_watching
+done
+[ "$events" -gt 0 ] || fail "the start wrote no built-in profile"
 for file in "${built_in[@]}"; do cp "$profiles/$file" "$refs/$file.new"; done
 
 declare -A outcomes=()
@@ -90,7 +113,8 @@ for round in $(seq "$start_kills"); do
     cp "$refs/$file.old" "$profiles/$file"
   done
   touch "$E2E_TMP/round-start"
-  kill_during_save '^\.?(Demo|Guest)\.' window || fail "round $round: the start wrote nothing"
+  kill_during_save "$built_in_files" '^Guest\.sta$' $((1 + RANDOM % events)) 0 window ||
+    fail "round $round: the start wrote nothing"
   state=""
   for file in "${built_in[@]}"; do
     if cmp -s "$profiles/$file" "$refs/$file.old"; then
@@ -111,7 +135,7 @@ for round in $(seq "$start_kills"); do
   fi
 done
 start_seconds=$((SECONDS - began))
-echo "start rewrites: $start_kills kills in ${start_seconds} s; before the first write" \
+echo "start rewrites ($events events): $start_kills kills in ${start_seconds} s; before the first write" \
   "${outcomes[before]:-0}, inside the saves ${outcomes[during]:-0}, after the last" \
   "${outcomes[after]:-0}; temporary files left: $(find "$profiles" -name '.*.tmp' | wc -l)"
 [ "${outcomes[during]:-0}" -ge $((start_kills / 4)) ] ||
@@ -209,7 +233,8 @@ for round in $(seq "$play_kills"); do
     play_a_run "$window"
   ) 2>/dev/null &
   keys=$!
-  kill_during_save "$pattern" window debug || fail "round $round: Kim was never saved"
+  kill_during_save "$pattern" '' 1 $((RANDOM % (most_delay_ms + 1))) window debug ||
+    fail "round $round: Kim was never saved"
   kill "$keys" 2>/dev/null || true
   wait "$keys" 2>/dev/null || true
   cmp -s "$profiles/Kim.pro" "$refs/Kim.pro.before" ||
