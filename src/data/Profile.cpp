@@ -234,18 +234,20 @@ void Profile::WriteFields(CTextFileWrite& file) const {
 }
 
 void Profile::Delete(bool pro, bool opt, bool sta) {
+  // A save cut short by a crash may have left its temporary file, which
+  // nothing would remove once the profile is gone.
+  auto remove = [this](const std::wstring& extension) {
+    const std::wstring path = FilePath(extension);
+    if (path.empty()) return;
+    RemoveFile(path);
+    RemoveFile(DurableFile::TemporaryPath(path));
+  };
   const bool wanted[] = {pro, opt, sta};
   for (int i = 0; i < 3; ++i) {
-    if (!wanted[i]) continue;
-    RemoveFile(FilePath(kMainFileExtensions[i]));
-    // A save cut short by a crash may have left its temporary file.
-    const std::wstring path = FilePath(kMainFileExtensions[i]);
-    if (!path.empty()) RemoveFile(DurableFile::TemporaryPath(path));
+    if (wanted[i]) remove(kMainFileExtensions[i]);
   }
-  for (int diploma = 0; diploma < kDiplomas; ++diploma) {
-    RemoveFile(FilePath(DiplomaExtension(diploma)));
-  }
-  RemoveFile(FilePath(L".png"));
+  for (int diploma = 0; diploma < kDiplomas; ++diploma) remove(DiplomaExtension(diploma));
+  remove(L".png");
   RemoveFile(FilePath(L".csv"));
 }
 

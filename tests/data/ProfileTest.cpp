@@ -345,8 +345,8 @@ TEST_F(ProfileTest, PerUserFolderLiesInTheDocumentsFolder) {
 TEST_F(ProfileTest, DeleteRemovesEveryFileOfTheProfileAndNothingElse) {
   profile.name = L"Kim";
   profile.Save(true, true, true);
-  for (const char* extra :
-       {"Kim.png", "Kim.0dp", "Kim.4dp", "Kim.csv", ".Kim.sta.tmp", "Kimberly.pro"}) {
+  for (const char* extra : {"Kim.png", "Kim.0dp", "Kim.4dp", "Kim.csv", ".Kim.sta.tmp",
+                            ".Kim.2dp.tmp", ".Kim.png.tmp", "Kimberly.pro"}) {
     WriteProfileFile(extra, "x");
   }
   profile.Delete(true, true, true);

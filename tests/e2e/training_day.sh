@@ -33,8 +33,7 @@ for game in 1 2 3 4 5 6 7 8 9; do
   for _ in $(seq 6); do
     sleep 2.5
     [ "$(game_days Guest "$game")" = 1 ] && break
-    for _ in $(seq 10); do xdotool key --window "$window" Right; sleep 0.05; done
-    for _ in $(seq 12); do xdotool key --window "$window" KP_Add; sleep 0.1; done
+    debug_finish_round "$window"
     wait_for_game_day Guest "$game" 1 10 && break
   done
   [ "$(game_days Guest "$game")" = 1 ] || fail "game $game did not end with its day counted"

@@ -181,3 +181,10 @@ wait_for_exit() {  # pid
   kill -0 "$1" 2>/dev/null && fail "the program did not end"
   wait "$1" || fail "the program ended with an error"
 }
+
+# In a game started with "debug": skip to the last round (Right) and answer
+# its trial right (numeric-pad plus), once.
+debug_finish_round() {  # window
+  for _ in $(seq 10); do xdotool key --window "$1" Right; sleep 0.05; done
+  for _ in $(seq 12); do xdotool key --window "$1" KP_Add; sleep 0.1; done
+}
