@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(texts.Count() >= 1, "an existing language file gave no texts");
   for (int id = -1; id <= texts.Count(); ++id) {
     const std::wstring text = texts.Text(id);
-    if (id < 0 || id == texts.Count()) fuzz::Require(text == LanguageTexts::kMissing, "a text outside the file");
+    if (id < 0 || id == texts.Count())
+      fuzz::Require(text == LanguageTexts::kMissing, "a text outside the file");
   }
   LanguageTexts again;
   again.Load();
