@@ -13,8 +13,11 @@ seconds="${1:-30}"
 
 harnesses=(text_file language profile options statistics diploma sequence_table digit_sequence)
 
+# -O1 with line tables only: quick to build on a small machine, fast enough to
+# fuzz, and the sanitizers' stack traces still name files and lines.
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+  >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${harnesses[@]/#/fuzz_}"
 
 # In memory where there is room: every run writes, replaces and syncs files.
