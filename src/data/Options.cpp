@@ -9,6 +9,9 @@ void Options::Read(FieldReader& fields) {
   }
   for (int& enabled : gameEnabled) fields.Int(enabled);
   fields.Int(scantime);
+  // Every screen scans with it: a hand-edited step of hours, or of no time,
+  // would leave a one-switch user stuck or racing.
+  if (scantime < kShortestScan || scantime > kLongestScan) scantime = Options().scantime;
   fields.Real(realSetting);
   // Files from before the visual aid and the senior pictures end here.
   visual = 0;

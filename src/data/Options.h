@@ -12,10 +12,12 @@ class CTextFileWrite;
 // per line.
 struct Options {
   static constexpr int kGameCount = kGameSlots;  // index = game id; 0 belongs to no game
+  static constexpr int kShortestScan = 1, kLongestScan = 5;  // seconds
 
   // Every field back to its default.
   void Reset() { *this = Options(); }
   // Reads the file's lines over the current values; a short file keeps the rest.
+  // A scan time outside its seconds reads as the default.
   void Read(FieldReader& fields);
   void Write(CTextFileWrite& file) const;
 

@@ -5,10 +5,9 @@
 
 #include "app/MainWindow.h"
 #include "data/Profile.h"
-#include "data/TextFileException.h"
-#include "data/TextFileRead.h"
 #include "platform/Area.h"
 #include "platform/FileUtil.h"
+#include "training/DigitSequenceFile.h"
 
 namespace {
 
@@ -107,24 +106,10 @@ void CNumberTest::NewTrial() {
 }
 
 void CNumberTest::ReadSequence() {
-  sequence.clear();
   const std::wstring path = std::wstring(L"data\\testnumbers\\") + (direction ? L"bw" : L"fw") +
                             std::to_wstring(span - 1) + (attempt ? L"b" : L"a") + L".txt";
   // A missing file gives no digits; the empty answer is then right at once.
-  CTextFileRead file;
-  if (!file.Open(path)) return;
-  try {
-    std::wstring line;
-    while (file.ReadLine(line)) {
-      // Only the keypad's digits: an empty line (a final line end) or another
-      // number would ask for a key that does not exist.
-      const long digit = std::wcstol(line.c_str(), nullptr, 10);
-      if (digit >= 1 && digit <= NumberKeypad::kButtons)
-        sequence.push_back(static_cast<int>(digit));
-    }
-  } catch (const CTextFileException&) {
-    // What could be read stands.
-  }
+  sequence = DigitSequenceFile::Read(path);
 }
 
 void CNumberTest::Score(bool right) {

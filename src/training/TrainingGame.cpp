@@ -115,7 +115,9 @@ void CTrainingGame::LoadSharedSounds() {
 void CTrainingGame::ChooseStart() {
   int start = profile->savedSpan[gameIndex];
   if (start != 0) {
-    start = std::max(2, start - 1);
+    // One below the span last reached, and never below 2; a hand-edited
+    // profile may hold the smallest int, which has nothing below it.
+    start = start > 2 ? start - 1 : 2;
   } else {
     start = profile->level == TrainingLevel::Easy ? 2 : 3;
   }

@@ -224,6 +224,21 @@ TEST_F(ProfileTest, OptionsAndStatisticsRepairOnlyWhatTheFormatSays) {
   EXPECT_EQ(profile.statistics.At(Statistics::kScore, 3, 3, 3), 9) << "beyond the file's end";
 }
 
+TEST_F(ProfileTest, AScanTimeOutsideItsSecondsReadsAsTheDefault) {
+  const struct {
+    const char* stored;
+    int read;
+  } cases[] = {{"1", 1}, {"5", 5}, {"0", 3}, {"6", 3}, {"-4", 3}, {"2000000000", 3}};
+  for (const auto& c : cases) {
+    WriteProfileFile("Kim.opt", FileOf({"1", "1", "1", "1", "1", "0", "1", "0", "1",      "1",
+                                        "1", "1", "1", "1", "1", "1", "1", "1", c.stored, "0.2"}));
+    profile.name = L"Kim";
+    profile.options.Reset();
+    profile.Load(false, true, false);
+    EXPECT_EQ(profile.options.scantime, c.read) << c.stored;
+  }
+}
+
 TEST(StatisticsTest, CountsOutsideTheTablesAreIgnoredAndHugeOnesStay) {
   Statistics statistics;
   for (const auto& [day, game, span] : {std::tuple{-1, 1, 1}, {25, 1, 1}, {0, 10, 1}, {0, 1, 10}}) {

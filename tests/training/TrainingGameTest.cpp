@@ -110,9 +110,10 @@ TEST_F(TrainingGameTest, TheStartSpanFollowsTheLevelAndTheSpanLastReached) {
   const struct {
     TrainingLevel level;
     int saved, span;
-  } cases[] = {{TrainingLevel::Easy, 0, 2},   {TrainingLevel::Medium, 0, 3},
-               {TrainingLevel::Hard, 0, 3},   {TrainingLevel::Medium, 5, 4},
-               {TrainingLevel::Medium, 2, 2}, {TrainingLevel::Easy, 12, 8}};
+  } cases[] = {{TrainingLevel::Easy, 0, 2},      {TrainingLevel::Medium, 0, 3},
+               {TrainingLevel::Hard, 0, 3},      {TrainingLevel::Medium, 5, 4},
+               {TrainingLevel::Medium, 2, 2},    {TrainingLevel::Easy, 12, 8},
+               {TrainingLevel::Hard, INT_MIN, 2}};
   for (const auto& c : cases) {
     profile.level = c.level;
     profile.savedSpan[kStub] = c.saved;
