@@ -22,8 +22,6 @@ constexpr float kPictureSize = 50;
 constexpr float kNameGap = 5;
 constexpr uint32_t kBlack = 0xFF000000;
 
-constexpr int kSlowestScan = 5;
-
 constexpr const wchar_t* kProfileFileExtensions[] = {L".pro", L".opt", L".sta", L".png", L".0dp",
                                                      L".1dp", L".2dp", L".3dp", L".4dp", L".csv"};
 
@@ -93,8 +91,7 @@ int CLogin::ScanSeconds() const {
     }
     if (stored.onecontact) seconds = std::max(seconds, stored.scantime);
   }
-  // A hand-edited step time is held to the settings' range.
-  return seconds > 0 ? std::clamp(seconds, 1, kSlowestScan) : 0;
+  return seconds;
 }
 
 void CLogin::AddRow(const std::wstring& name) {

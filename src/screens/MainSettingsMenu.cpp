@@ -238,7 +238,9 @@ void CMainSettingsMenu::Press(Button button) {
       break;
     case kScanTime:
       options.scantime =
-          options.scantime >= kLongestScan || options.scantime < 1 ? 1 : options.scantime + 1;
+          options.scantime >= Options::kLongestScan || options.scantime < Options::kShortestScan
+              ? Options::kShortestScan
+              : options.scantime + 1;
       ShowScanTime();
       ApplyScanning();
       break;

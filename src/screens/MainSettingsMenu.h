@@ -36,7 +36,6 @@ class CMainSettingsMenu : public CGameBase {
     kSelectGames,
     kButtons
   };
-  static constexpr int kLongestScan = 5;
   static constexpr float kCaptionY = 170;
 
   explicit CMainSettingsMenu(const SceneServices& services);

@@ -246,7 +246,7 @@ TEST_F(LoginTest, ALoginScansWhenAListedProfileIsSetForOneSwitch) {
       {"nobody scans", {{0, 1}, {0, 2}}, 0},
       {"one switch user", {{0, 1}, {1, 2}}, 2000},
       {"the slowest of two", {{1, 2}, {1, 4}}, 4000},
-      {"a hand-edited step time", {{1, 60}}, 5000},
+      {"a hand-edited step time reads as the default", {{1, 60}}, 3000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
