@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool openbox x11-utils imagemagick zenity
   cups-daemon cups-client cups-filters poppler-utils
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
