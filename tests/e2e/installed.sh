@@ -46,16 +46,15 @@ appstreamcli validate-tree --no-net "$root/usr" >"$E2E_TMP/tree.log" 2>&1 ||
   { cat "$E2E_TMP/tree.log" >&2; fail "the installed tree's metainfo does not validate"; }
 
 # --- the installed program, read-only ------------------------------------------
-# Root writes through any mode bits, so for root the scratch root becomes a
-# read-only mount in a mount namespace of the program's own.
+# The scratch root becomes a read-only mount in a mount namespace of the
+# program's own (mode bits would not stop root); a user who is not root maps
+# themself to root in a user namespace to be allowed the mount.
 run_read_only() {  # command...
-  if [ "$(id -u)" -eq 0 ]; then
-    exec unshare --mount sh -c \
-      'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" && shift && exec "$@"' \
-      "$root" _ "$@"
-  fi
-  chmod -R a-w "$root"
-  exec "$@"
+  local map=()
+  [ "$(id -u)" -eq 0 ] || map=(--map-root-user)
+  exec unshare --mount "${map[@]}" sh -c \
+    'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" && shift && exec "$@"' \
+    "$root" _ "$@"
 }
 
 home="$E2E_TMP/home"
