@@ -14,6 +14,7 @@ packages=(
   xvfb xdotool openbox x11-utils imagemagick zenity
   cups-daemon cups-client cups-filters poppler-utils
   inotify-tools
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -8,17 +8,18 @@
 #include "app/Program.h"
 #include "app/SceneFactory.h"
 #include "app/Switches.h"
+#include "platform/ProgramFolders.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
-// The program finds gfx, sfx, speech and data beside its executable, wherever
-// it is started from.
-void WorkInProgramFolder() {
+// The program finds gfx, sfx, speech and data by relative paths, wherever it
+// is started from: beside its executable, or in ../share/velmora/ once installed.
+void WorkInDataFolder() {
   char* base = SDL_GetBasePath();
   if (!base) return;
   std::error_code ignored;
-  std::filesystem::current_path(std::filesystem::path(base), ignored);
+  std::filesystem::current_path(ProgramFolders::DataFolder(std::filesystem::path(base)), ignored);
   SDL_free(base);
 }
 
@@ -37,7 +38,7 @@ int Run(const Switches& switches) {
 
 int main(int argc, char** argv) {
   const Switches switches = Switches::Parse(JoinCommandLine(argc, argv));
-  WorkInProgramFolder();
+  WorkInDataFolder();
   int code = 0;
   try {
     code = Run(switches);

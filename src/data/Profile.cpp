@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "data/FieldReader.h"
+#include "data/PathsFile.h"
 #include "data/ProfileName.h"
 #include "data/SafeFile.h"
 #include "data/TextFileException.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const wchar_t* kDefaultFolder = L"data\\profiles\\";
 constexpr const wchar_t* kPathsFile = L"data\\paths.txt";
-constexpr const wchar_t* kPerUserFolder = L"USER";
 constexpr const wchar_t* kMainFileExtensions[] = {L".pro", L".opt", L".sta"};
 
 std::wstring DiplomaExtension(int diploma) {
@@ -122,21 +122,14 @@ void Profile::ResetFields() {
 }
 
 void Profile::ChooseFolder() {
+  const PathsFile paths = PathsFile::Read(kPathsFile);
   std::wstring folder = kDefaultFolder;
-  CTextFileRead paths;
-  if (paths.Open(kPathsFile)) {
-    std::wstring line;
-    try {
-      if (paths.ReadLine(line) && !line.empty()) folder = WithSeparator(line);
-      if (paths.ReadLine(line) && !line.empty()) {
-        const std::wstring subfolder = folder + line;
-        if (MakeFolder(subfolder)) folder = WithSeparator(subfolder);
-      }
-    } catch (const CTextFileException&) {
-    }
-    paths.Close();
+  if (!paths.folder.empty()) folder = WithSeparator(paths.folder);
+  if (!paths.subfolder.empty()) {
+    const std::wstring subfolder = folder + paths.subfolder;
+    if (MakeFolder(subfolder)) folder = WithSeparator(subfolder);
   }
-  if (folder == std::wstring(kPerUserFolder) + L"\\") {
+  if (folder == std::wstring(PathsFile::kPerUserFolder) + L"\\") {
     folder = kDefaultFolder;
     if (const auto documents = DocumentsFolder()) {
       std::error_code error;
@@ -148,9 +141,22 @@ void Profile::ChooseFolder() {
       }
     }
   }
-  // The shipped folder may be missing from a copy of the program.
-  if (folder == kDefaultFolder) MakeFolder(folder);
+  if (folder == kDefaultFolder) folder = WritableDefaultFolder();
   profilesFolder = folder;
+}
+
+std::wstring Profile::WritableDefaultFolder() const {
+  // The shipped folder may be missing from a copy of the program.
+  if (MakeFolder(kDefaultFolder) && canWriteIn(NativePath(kDefaultFolder))) {
+    return kDefaultFolder;
+  }
+  // An installed program's folder is read-only: the user's own data folder.
+  if (const auto user = ProgramFolders::UserProfilesFolder()) {
+    std::error_code error;
+    std::filesystem::create_directories(*user, error);
+    if (std::filesystem::is_directory(*user, error)) return WithSeparator(FromUtf8(user->string()));
+  }
+  return kDefaultFolder;
 }
 
 std::wstring Profile::FilePath(const std::wstring& extension) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/Statistics.h"
 #include "data/TextId.h"
 #include "data/TrainingLevel.h"
+#include "platform/ProgramFolders.h"
 
 // Where one sticker of a diploma sits; the index in a diploma's list is the
 // sticker's number.
@@ -80,6 +82,8 @@ class Profile {
   // True for the demo and guest profiles, which are rewritten at every start.
   bool IsBuiltInName(const std::wstring& candidate) const;
   // Chooses profilesFolder from data\paths.txt, creating it where asked.
+  // Without another folder named there it is data\profiles\, or the user's
+  // own profiles folder when the program's folder cannot be written.
   void ChooseFolder();
 
   // --- stored in ".pro" ----------------------------------------------------
@@ -109,9 +113,13 @@ class Profile {
 
   // The calendar, replaceable so tests can choose the date.
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
+  // Whether files may be made in a folder, replaceable so tests can stand
+  // for an installed program's read-only folder whoever runs them.
+  std::function<bool(const std::filesystem::path&)> canWriteIn = ProgramFolders::CanWriteIn;
 
  private:
   void ResetFields();
+  std::wstring WritableDefaultFolder() const;
   void ReadFields(FieldReader& fields);
   void WriteFields(CTextFileWrite& file) const;
 };

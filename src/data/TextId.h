@@ -84,6 +84,7 @@ enum class TextId : int {
   Ok,
   Credit,
   DaysPrefix,  // "Days " before a diploma's block of days, "1–5"
+  SavingFailed,
   Count  // one past the last text
 };
 

@@ -43,3 +43,12 @@ std::optional<std::filesystem::path> DocumentsFolder() {
   }
   return *home / "Documents";
 }
+
+std::optional<std::filesystem::path> DataHomeFolder() {
+  if (const auto dataHome = Environment("XDG_DATA_HOME"); dataHome && dataHome->is_absolute()) {
+    return dataHome;
+  }
+  const auto home = Environment("HOME");
+  if (!home) return std::nullopt;
+  return *home / ".local" / "share";
+}

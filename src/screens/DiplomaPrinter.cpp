@@ -51,9 +51,6 @@ int CDiplomaPrinter::Load(cairo_t* back, cairo_surface_t* bitmap, Profile* train
     diploma.ReleaseStickers();
   }
   notice.SetSurface(back);
-  notice.SetLabel(L" " + profile->Text(TextId::PrintingFailed) + L" ", kNoticePixels);
-  notice.SetTextPosition(Area::kWidth / 2.0f - notice.captionWidth / 2,
-                         kNoticeBottom - notice.captionHeight);
   Overview();
   PlayIntro(Scene::DiplomaPrinter);
   return 1;
@@ -128,8 +125,8 @@ void CDiplomaPrinter::DrawForOutput() {
 
 void CDiplomaPrinter::Print() {
   DrawForOutput();
-  noticeShown = !platform.printer.PrintPicture(backBitmap, profile->name);
-  noticeUntil = platform.clock.Milliseconds() + kNoticeMs;
+  noticeShown = false;
+  if (!platform.printer.PrintPicture(backBitmap, profile->name)) ShowNotice(TextId::PrintingFailed);
 }
 
 void CDiplomaPrinter::Save() {
@@ -138,7 +135,18 @@ void CDiplomaPrinter::Save() {
       platform.dialogs.ChooseFileToSave(profile->Text(TextId::Diplomas), profile->name + L".bmp",
                                         {{L"Bitmap, PNG or PDF", L"*.bmp *.png *.pdf"}});
   if (!chosen) return;
-  PictureFile::SaveByName(backBitmap, FromUtf8(chosen->string()));
+  noticeShown = false;
+  if (!PictureFile::SaveByName(backBitmap, FromUtf8(chosen->string()))) {
+    ShowNotice(TextId::SavingFailed);
+  }
+}
+
+void CDiplomaPrinter::ShowNotice(TextId text) {
+  notice.SetLabel(L" " + profile->Text(text) + L" ", kNoticePixels);
+  notice.SetTextPosition(Area::kWidth / 2.0f - notice.captionWidth / 2,
+                         kNoticeBottom - notice.captionHeight);
+  noticeShown = true;
+  noticeUntil = platform.clock.Milliseconds() + kNoticeMs;
 }
 
 int CDiplomaPrinter::MouseDown(int, int x, int y) {

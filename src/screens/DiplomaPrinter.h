@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/GameBase.h"
+#include "data/TextId.h"
 #include "audio/SoundSet.h"
 #include "graphics/Sprite.h"
 #include "screens/Diploma.h"
@@ -18,7 +19,7 @@ class CDiplomaPrinter : public CGameBase {
   static constexpr int kSheets = CDiploma::kKinds;
   static constexpr float kOverviewScale = 0.45f;
   static constexpr uint32_t kClickGuardMs = 400;
-  static constexpr uint32_t kNoticeMs = 6000;  // how long a failed print is told
+  static constexpr uint32_t kNoticeMs = 6000;  // how long a failed print or save is told
 
   explicit CDiplomaPrinter(const SceneServices& services);
 
@@ -35,7 +36,7 @@ class CDiplomaPrinter : public CGameBase {
   const Sprite& SaveButton() const { return saveButton; }
   const Sprite& StopButton() const { return stopButton; }
   bool Zoomed() const { return zoomed; }
-  bool PrintFailureShown() const { return noticeShown; }
+  bool NoticeShown() const { return noticeShown; }
 
  private:
   void Overview();
@@ -46,10 +47,12 @@ class CDiplomaPrinter : public CGameBase {
   void DrawForOutput();
   void Print();
   void Save();
+  // Tells for a while that a print or a save did not work.
+  void ShowNotice(TextId text);
 
   std::array<Sprite, kSheets> sheets;
   Sprite stopButton, printButton, saveButton;
-  Sprite notice;  // says that printing did not work
+  Sprite notice;  // says that printing or saving did not work
   bool noticeShown = false;
   uint32_t noticeUntil = 0;
   SoundSet click;

@@ -432,7 +432,9 @@ void CStatScreen::SavePicture() {
   // The picture as the screen shows it: the dialog or a print may have drawn
   // over the back buffer since.
   Draw();
-  PictureFile::SaveByName(backBitmap, FromUtf8(WithExtension(*chosen, ".bmp").string()));
+  if (!PictureFile::SaveByName(backBitmap, FromUtf8(WithExtension(*chosen, ".bmp").string()))) {
+    ShowNotice(profile->Text(TextId::SavingFailed));
+  }
 }
 
 void CStatScreen::PrintPicture() {
@@ -452,7 +454,9 @@ void CStatScreen::ExportTable() {
   const std::string table = StatisticsCsv::Write(profile->statistics, [this](int game) {
     return profile->Text(Nth(TextId::FirstGameName, game - 1));
   });
-  DurableFile::Write(FromUtf8(WithExtension(*chosen, ".csv").string()), table);
+  if (!DurableFile::Write(FromUtf8(WithExtension(*chosen, ".csv").string()), table)) {
+    ShowNotice(profile->Text(TextId::SavingFailed));
+  }
 }
 
 void CStatScreen::ShowNotice(const std::wstring& text) {

@@ -7,9 +7,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
+#include "ScopedEnv.h"
 #include "TestFolder.h"
 #include "data/SafeFile.h"
 #include "data/TextFileException.h"
@@ -334,12 +336,9 @@ TEST_F(ProfileTest, PathsFileChoosesTheProfilesFolder) {
 }
 
 TEST_F(ProfileTest, PerUserFolderLiesInTheDocumentsFolder) {
-  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-  const std::string savedConfig = oldConfig ? oldConfig : "";
   const fs::path home = folder.Root() / "home";
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  ScopedEnv homeEnv("HOME", home.string());
+  ScopedEnv configEnv("XDG_CONFIG_HOME", (home / ".config").string());
   folder.Write("home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokument\"\n");
   folder.Write("data/paths.txt", "USER");
 
@@ -348,12 +347,61 @@ TEST_F(ProfileTest, PerUserFolderLiesInTheDocumentsFolder) {
   EXPECT_EQ(profile.profilesFolder,
             FromUtf8((home / "Dokument").string()) + L"\\" + programName + L"\\");
   EXPECT_TRUE(fs::is_directory(home / "Dokument" / ToUtf8(programName)));
+}
 
-  setenv("HOME", oldHome.c_str(), 1);
-  if (oldConfig) {
-    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
+// Where profiles go when the program's own folder is read-only, as it is
+// once installed, with the environment a desktop may or may not give.
+TEST_F(ProfileTest, ReadOnlyProgramFolderSendsProfilesToTheUsersDataFolder) {
+  const fs::path root = folder.Root();
+  const std::string home = (root / "home").string(), dataHome = (root / "xdg").string();
+  const std::string documents = "documents";  // stands for the USER folder
+  folder.MakeFolder("elsewhere");
+  const struct {
+    const char* what;
+    bool writable;
+    const char* pathsTxt;  // nullptr: no file
+    std::optional<std::string> home, dataHome;
+    std::string folder;  // program-relative, or absolute without its separator
+  } cases[] = {
+      {"writable program folder", true, nullptr, home, dataHome, "data\\profiles\\"},
+      {"XDG_DATA_HOME set", false, nullptr, home, dataHome, dataHome + "/velmora/profiles"},
+      {"XDG_DATA_HOME unset", false, nullptr, home, {}, home + "/.local/share/velmora/profiles"},
+      {"XDG_DATA_HOME empty", false, nullptr, home, "", home + "/.local/share/velmora/profiles"},
+      {"XDG_DATA_HOME relative is ignored", false, nullptr, home, "xdg",
+       home + "/.local/share/velmora/profiles"},
+      {"no HOME, XDG_DATA_HOME set", false, nullptr, {}, dataHome,
+       dataHome + "/velmora/profiles"},
+      {"no HOME and no XDG_DATA_HOME: nowhere better", false, nullptr, {}, {},
+       "data\\profiles\\"},
+      {"paths.txt folder", false, "elsewhere", home, dataHome, "elsewhere\\"},
+      {"paths.txt sub-folder", false, "elsewhere\r\nclass 2b", home, dataHome,
+       "elsewhere\\class 2b\\"},
+      {"paths.txt USER", false, "USER", home, dataHome, documents},
+      {"paths.txt USER without HOME", false, "USER", {}, dataHome, dataHome + "/velmora/profiles"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root / "home");
+    fs::remove_all(root / "xdg");
+    fs::remove("data/paths.txt");
+    if (c.pathsTxt) folder.Write("data/paths.txt", c.pathsTxt);
+    ScopedEnv homeEnv("HOME", c.home);
+    ScopedEnv dataEnv("XDG_DATA_HOME", c.dataHome);
+    ScopedEnv configEnv("XDG_CONFIG_HOME", {});
+    profile.canWriteIn = [&c](const fs::path&) { return c.writable; };
+    profile.ChooseFolder();
+
+    std::wstring expected = FromUtf8(c.folder);
+    if (c.folder == documents) {
+      expected = FromUtf8(home + "/Documents\\") + profile.Text(TextId::ProgramName) + L"\\";
+    } else if (c.folder.front() == '/') {
+      expected += L"\\";
+    }
+    EXPECT_EQ(profile.profilesFolder, expected);
+    // The folder is made on demand and takes the profile's files.
+    profile.name = L"Kim";
+    EXPECT_TRUE(profile.Save(true, false, false));
+    EXPECT_TRUE(fs::is_regular_file(NativePath(profile.FilePath(L".pro"))));
   }
 }
 

@@ -16,12 +16,6 @@ mkdir -p "$shots"
 below_title="700x300+50+280"
 title="500x160+150+40"
 
-differing_pixels() {  # picture picture region
-  convert "$1" -crop "$3" +repage "$E2E_TMP/a.png"
-  convert "$2" -crop "$3" +repage "$E2E_TMP/b.png"
-  compare -metric AE -fuzz 4% "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 || true
-}
-
 # Runs the program in folder: the splash at 3 s into shot, still the splash
 # at 6.5 s, the login screen at 10 s; then Escape ends it.
 show_splash() {  # folder shot

@@ -73,6 +73,13 @@ screenshot() {  # file
   convert "$E2E_TMP/screen.png" -crop 800x600+$AREA_X+$AREA_Y +repage "$1"
 }
 
+# How many pixels of a region differ between two pictures of the 800 x 600 area.
+differing_pixels() {  # picture picture region
+  convert "$1" -crop "$3" +repage "$E2E_TMP/a.png"
+  convert "$2" -crop "$3" +repage "$E2E_TMP/b.png"
+  compare -metric AE -fuzz 4% "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 || true
+}
+
 fail() {
   echo "$1" >&2
   exit 1

@@ -132,15 +132,30 @@ TEST_F(DiplomaPrinterTest, APrintThatDidNotWorkIsToldForAWhile) {
   platform.printer.hasDefaultPrinter = false;
   ClickCentre(printer->PrintButton());
   printer->Update();
-  EXPECT_TRUE(printer->PrintFailureShown());
+  EXPECT_TRUE(printer->NoticeShown());
   platform.clock.Advance(CDiplomaPrinter::kNoticeMs + 1);
   printer->Update();
-  EXPECT_FALSE(printer->PrintFailureShown());
+  EXPECT_FALSE(printer->NoticeShown());
   platform.printer.hasDefaultPrinter = true;
   ClickCentre(printer->PrintButton());
   printer->Update();
-  EXPECT_FALSE(printer->PrintFailureShown());
+  EXPECT_FALSE(printer->NoticeShown());
   EXPECT_EQ(platform.printer.pages.size(), 1u);
+}
+
+// A folder nobody can write in, whoever runs the test: it lies under a file.
+TEST_F(DiplomaPrinterTest, ASaveThatDidNotWorkIsToldForAWhile) {
+  auto printer = Open<CDiplomaPrinter>();
+  folder.Write("not-a-folder");
+  platform.dialogs.fileAnswers = {folder.Root() / "not-a-folder" / "kim.png",
+                                  folder.Root() / "kim.png"};
+  ClickCentre(printer->SaveButton());
+  printer->Update();
+  EXPECT_TRUE(printer->NoticeShown());
+  ClickCentre(printer->SaveButton());
+  printer->Update();
+  EXPECT_FALSE(printer->NoticeShown()) << "the next save worked";
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.Root() / "kim.png"));
 }
 
 TEST_F(DiplomaPrinterTest, SavingWritesThePictureInTheFormatItsNameAsksFor) {

@@ -246,6 +246,19 @@ TEST_F(StatScreenTest, ExportsTheNumbersAsATableAndNeverWritesTheProfile) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Root() / "data/profiles"));
 }
 
+// A picture or a table that could not be written is told, as a failed print is.
+TEST_F(StatScreenTest, ASaveOrExportThatDidNotWorkIsTold) {
+  auto screen = Open<CStatScreen>();
+  folder.Write("not-a-folder");
+  for (const CStatScreen::Button button : {CStatScreen::kSave, CStatScreen::kExport}) {
+    platform.dialogs.fileAnswers = {folder.Root() / "not-a-folder" / "kim"};
+    ClickOn(*screen, screen->ButtonSprite(button));
+    EXPECT_TRUE(screen->NoticeShown()) << "button " << button;
+    Press(Key::Space);
+    EXPECT_FALSE(screen->NoticeShown());
+  }
+}
+
 // Keyboard and switch users reach every button: Space steps, Enter clicks.
 TEST_F(StatScreenTest, TheKeysReachTheGamesAndTheWayBack) {
   auto screen = Open<CStatScreen>();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "TestFolder.h"
 #include "platform/sdl/DummySdl.h"
 #include "ui/QuestionBox.h"
@@ -116,28 +117,6 @@ TEST_F(SdlDialogsTest, ClosingTheWindowAnswersNoAndStillEndsTheProgram) {
 }
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 std::string Contents(const fs::path& file) {
   std::ifstream in(file);

@@ -22,6 +22,8 @@ constexpr double kCreditBandTop = 582;
 constexpr int kTitleWidth = 720;
 constexpr int kTitleHeight = 220;
 constexpr int kIconSize = 64;
+constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int kDetailedIcon = 48;  // the smallest size showing the whole face
 
 // --- hints of the games ------------------------------------------------------
 
@@ -376,26 +378,74 @@ void Title(cairo_t* cr, const std::string& subtitle) {
   OutlinedText(cr, subtitle, centreX, ribbonY + size * 0.36, size, palette::kWhite, 2);
 }
 
-void Icon(cairo_t* cr) {
-  // Painted at twice the size and reduced, so outlines and eyes stay fine.
-  constexpr int kDetail = 2;
-  cairo_surface_t* large =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconSize * kDetail, kIconSize * kDetail);
-  cairo_t* big = cairo_create(large);
-  cairo_scale(big, kDetail, kDetail);
+// The sunflower disc with the rabbit's head, in a square of kIconSize units.
+void IconDesign(cairo_t* cr) {
   const double c = kIconSize / 2.0;
-  EllipsePath(big, c, c + 3, c - 3, c - 6);
-  FillOutlined(big, palette::kSunflower);
-  Gloss(big, c - 12, c - 14, 10, 5, 0.6);
-  cairo_translate(big, c, c + 14);
-  cairo_scale(big, 0.31, 0.31);
-  Rabbit::DrawHead(big);
-  cairo_destroy(big);
+  EllipsePath(cr, c, c + 3, c - 3, c - 6);
+  FillOutlined(cr, palette::kSunflower);
+  Gloss(cr, c - 12, c - 14, 10, 5, 0.6);
+  cairo_translate(cr, c, c + 14);
+  cairo_scale(cr, 0.31, 0.31);
+  Rabbit::DrawHead(cr);
+}
 
+// Below kDetailedIcon pixels the face's whiskers, blush and teeth would only
+// blur: the same disc and rabbit in a few bold shapes, the head larger,
+// outlines at most one pixel wide.
+void SmallIconDesign(cairo_t* cr, int size) {
+  const double u = size / 16.0;  // drawn on a 16-unit grid
+  cairo_scale(cr, u, u);
+  const double line = size <= 16 ? 0.7 : 1.0;
+  // A clear rim of a pixel or so: the desktop puts icons side by side.
+  EllipsePath(cr, 8, 8, 6.6, 6.6);
+  FillOutlined(cr, palette::kSunflower, line);
+  for (const double side : {-1.0, 1.0}) {
+    EllipsePath(cr, 8 + side * 2.3, 5.0, 1.4, 3.3);
+    FillOutlined(cr, palette::kFur, line);
+    EllipsePath(cr, 8 + side * 2.3, 5.2, 0.55, 2.1);
+    SetColour(cr, palette::kPink);
+    cairo_fill(cr);
+  }
+  EllipsePath(cr, 8, 10, 4.8, 3.8);
+  FillOutlined(cr, palette::kFur, line);
+  for (const double side : {-1.0, 1.0}) {
+    EllipsePath(cr, 8 + side * 1.9, 9.4, 0.85, 1.15);
+    SetColour(cr, palette::kInk);
+    cairo_fill(cr);
+  }
+  EllipsePath(cr, 8, 11.4, 0.9, 0.65);
+  SetColour(cr, palette::kPink);
+  cairo_fill(cr);
+}
+
+// The program's icon at size pixels, painted at twice the size and reduced so
+// outlines and eyes stay fine; outlines grow with the icon.
+void Icon(cairo_t* cr, int size) {
+  constexpr int kDetail = 2;
+  const int detailed = size * kDetail;
+  cairo_surface_t* large = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, detailed, detailed);
+  if (size >= kDetailedIcon) {
+    const double pixel = static_cast<double>(detailed) / (kIconSize * kDetail);
+    cairo_surface_set_device_scale(large, pixel, pixel);
+  } else {
+    cairo_surface_set_device_scale(large, kDetail, kDetail);
+  }
+  cairo_t* big = cairo_create(large);
+  if (size >= kDetailedIcon) {
+    cairo_scale(big, kDetail, kDetail);
+    IconDesign(big);
+  } else {
+    SmallIconDesign(big, size);
+  }
+  cairo_destroy(big);
+  cairo_surface_set_device_scale(large, 1, 1);
+
+  cairo_save(cr);
   cairo_scale(cr, 1.0 / kDetail, 1.0 / kDetail);
   cairo_set_source_surface(cr, large, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint(cr);
+  cairo_restore(cr);
   cairo_surface_destroy(large);
 }
 
@@ -407,5 +457,11 @@ void AddSplashPictures(PictureList& pictures) {
                [](cairo_t* cr) { Title(cr, "Memory training for curious minds"); });
   pictures.Add("gfx/splash/title_swedish.png", kTitleWidth, kTitleHeight,
                [](cairo_t* cr) { Title(cr, "Minnesträning för nyfikna sinnen"); });
-  pictures.Add("gfx/icons/velmora.ico", kIconSize, kIconSize, Icon);
+  pictures.Add("gfx/icons/velmora.ico", kIconSize, kIconSize,
+               [](cairo_t* cr) { Icon(cr, kIconSize); });
+  // The desktop's icons; the install puts them into the hicolor theme.
+  for (const int size : kDesktopIconSizes) {
+    pictures.Add("gfx/icons/desktop/" + std::to_string(size) + ".png", size, size,
+                 [size](cairo_t* cr) { Icon(cr, size); });
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Catalogue.h"
 #include "PaintedPicture.h"
@@ -46,10 +48,16 @@ TEST(SplashPicturesTest, BackgroundIsOpaqueWithALightBandForTheCreditLine) {
 
 // Pictures drawn over others have a fully transparent rim: nothing of the
 // lettering or the badge is cut off at an edge, whatever the language.
+// The desktop's icons are such pictures too, at every size of the icon theme.
 TEST(SplashPicturesTest, OverlaysAreNotClippedAtTheirEdges) {
-  for (const char* path :
-       {"gfx/splash/title_english.png", "gfx/splash/title_swedish.png", "gfx/icons/velmora.ico"}) {
+  std::vector<std::string> paths = {"gfx/splash/title_english.png", "gfx/splash/title_swedish.png",
+                                    "gfx/icons/velmora.ico"};
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    paths.push_back("gfx/icons/desktop/" + std::to_string(size) + ".png");
+  }
+  for (const std::string& path : paths) {
     const PaintedPicture picture = PaintByPath(path);
+    EXPECT_FALSE(picture.pixels.empty()) << path << " is not painted";
     if (picture.pixels.empty()) continue;
     int visible = 0;
     for (int y = 0; y < picture.height; ++y) {
