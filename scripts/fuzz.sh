@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 ./scripts/install-packages.sh
 
-harnesses=(text_file language profile options statistics diploma sequence_table digit_sequence)
+harnesses=(text_file language profile options statistics diploma sequence_table digit_sequence paths)
 
 # -O1 with line tables only: quick to build on a small machine, fast enough to
 # fuzz, and the sanitizers' stack traces still name files and lines.
