@@ -16,8 +16,11 @@ class Statistics {
   static constexpr int kGameRows = kGameSlots;  // row = game id; row 0 belongs to no game
   static constexpr int kSpans = 10;
   static constexpr int kLines = kDays * kGameRows * kSpans * kTables;
-  // A stored score above this (or below 0) is damage and reads as 0.
-  static constexpr int32_t kMaxScore = 150;
+  // A stored score above this (or below 0) is damage and reads as 0: the
+  // most one run can score at one span, ten rounds of nine items worth 9 + 8
+  // points each (backward). A single good run at a steady span scores far
+  // more than the old bound of 150.
+  static constexpr int32_t kMaxScore = 10 * 9 * (9 + 8);
 
   Statistics() : values_(kLines, 0) {}
 

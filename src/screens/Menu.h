@@ -29,6 +29,7 @@ class CMenu : public CGameBase {
   bool IsDue(int game) const;
   bool DayComplete() const { return dayComplete; }
   const Sprite& GameButton(int game) const { return games[game - 1]; }
+  const Sprite& Bag() const { return bag; }
   // Read by tests: the debug line's text.
   const std::wstring& DebugText() const { return debugLine.GetText(); }
 

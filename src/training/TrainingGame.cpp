@@ -320,6 +320,13 @@ void CTrainingGame::StartTrial() {
   board->Notice(TrialMoment::Started, static_cast<int>(span));
 }
 
+void CTrainingGame::ClickInside(const Sprite& button) {
+  // One pixel in from the top-left corner, but never past a button whose
+  // picture is missing: it keeps no size, and only its corner takes a click.
+  window.SendMouseDown(static_cast<int>(button.x + std::min(1.0f, button.width)),
+                       static_cast<int>(button.y + std::min(1.0f, button.height)));
+}
+
 int CTrainingGame::KeyDown(int key, int) {
   if (keyLatch) return 1;
   keyLatch = true;
@@ -331,8 +338,7 @@ int CTrainingGame::KeyDown(int key, int) {
       } else if (pointerOnStop) {
         startRing.Activate();
       } else {
-        window.SendMouseDown(static_cast<int>(hud.startButton.x) + 1,
-                             static_cast<int>(hud.startButton.y) + 1);
+        ClickInside(hud.startButton);
       }
       break;
     case Key::Escape:
@@ -343,8 +349,7 @@ int CTrainingGame::KeyDown(int key, int) {
       if (phase == kWaitForStart) startRing.Next();
       break;
     case Key::F1:
-      window.SendMouseDown(static_cast<int>(hud.helpButton.x) + 1,
-                           static_cast<int>(hud.helpButton.y) + 1);
+      ClickInside(hud.helpButton);
       break;
     default:
       if (phase == kRespond && PressItemKey(key)) break;

@@ -129,6 +129,8 @@ class CTrainingGame final : public CGameBase {
   void StepBag();
   void StepAfterWrong();
   void TimeOut();
+  // The keyboard's click on a button: just inside its top-left corner.
+  void ClickInside(const Sprite& button);
   // A key that stands for an item clicks it; false when it stands for none.
   bool PressItemKey(int key);
   void DebugKey(int key);

@@ -207,8 +207,8 @@ TEST_F(ProfileTest, OptionsAndStatisticsRepairOnlyWhatTheFormatSays) {
   profile.options.senior = 1;
   WriteProfileFile("Kim.opt", FileOf({"0", "0", "1", "1", "1", "1", "1", "1", "0", "1",
                                       "0", "1", "1", "1", "1", "1", "1", "1", "5", "junk"}));
-  // R0 and R4 of the first cell hold 151; R4 of the second -1; then the file ends.
-  WriteProfileFile("Kim.sta", FileOf({"151", "0", "0", "0", "151", "2", "0", "0", "0", "-1"}));
+  // R0 and R4 of the first cell hold 1531; R4 of the second -1; then the file ends.
+  WriteProfileFile("Kim.sta", FileOf({"1531", "0", "0", "0", "1531", "2", "0", "0", "0", "-1"}));
   profile.statistics.Add(Statistics::kScore, 3, 3, 3, 9);
   profile.name = L"Kim";
   profile.Load(false, true, true);
@@ -219,7 +219,7 @@ TEST_F(ProfileTest, OptionsAndStatisticsRepairOnlyWhatTheFormatSays) {
   EXPECT_EQ(profile.options.realSetting, 0.0);
   EXPECT_EQ(profile.options.visual, 0);
   EXPECT_EQ(profile.options.senior, 0);
-  EXPECT_EQ(profile.statistics.At(Statistics::kRightForward, 0, 0, 0), 151);
+  EXPECT_EQ(profile.statistics.At(Statistics::kRightForward, 0, 0, 0), 1531);
   EXPECT_EQ(profile.statistics.At(Statistics::kScore, 0, 0, 0), 0);
   EXPECT_EQ(profile.statistics.At(Statistics::kRightForward, 0, 0, 1), 2);
   EXPECT_EQ(profile.statistics.At(Statistics::kScore, 0, 0, 1), 0);
@@ -239,6 +239,21 @@ TEST_F(ProfileTest, AScanTimeOutsideItsSecondsReadsAsTheDefault) {
     profile.Load(false, true, false);
     EXPECT_EQ(profile.options.scantime, c.read) << c.stored;
   }
+}
+
+// Seven right trials at span 5 forward, or two at span 9 backward, used to
+// read back as no score at all.
+TEST_F(ProfileTest, ScoresARealRunReachesSurviveASaveAndReload) {
+  profile.name = L"Kim";
+  profile.statistics.Add(Statistics::kScore, 1, 2, 5, 7 * 5 * 5);
+  profile.statistics.Add(Statistics::kScore, 1, 6, 9, 10 * 9 * 17);
+  ASSERT_TRUE(profile.Save(false, false, true));
+  Profile reloaded;
+  reloaded.name = L"Kim";
+  reloaded.profilesFolder = profile.profilesFolder;
+  reloaded.Load(false, false, true);
+  EXPECT_EQ(reloaded.statistics.At(Statistics::kScore, 1, 2, 5), 175);
+  EXPECT_EQ(reloaded.statistics.At(Statistics::kScore, 1, 6, 9), 1530);
 }
 
 TEST(StatisticsTest, CountsOutsideTheTablesAreIgnoredAndHugeOnesStay) {

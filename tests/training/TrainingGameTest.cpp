@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -272,6 +273,19 @@ TEST_F(TrainingGameTest, EveryFinishedTrialIsAppendedToTheTrialLog) {
     for (int ms; values >> ms; ++count) EXPECT_LE(ms, 10);
     EXPECT_EQ(count, 3);
   }
+}
+
+// Without its picture the start button has no size; Enter used to press one
+// pixel beside it, so the trial could not be started from the keyboard.
+TEST_F(TrainingGameTest, EnterStartsTheTrialWhenTheStartButtonHasNoPicture) {
+  for (const char* picture : {"startbutton0", "startbutton1"}) {
+    std::filesystem::remove(folder.Root() / "gfx/buttons" / (std::string(picture) + ".png"));
+  }
+  auto game = Start();
+  bot->RunUntil([] { return false; }, 100);
+  platform.PressKey(Key::Return);
+  bot->Frame();
+  EXPECT_EQ(game->Phase(), CTrainingGame::kIntroduce);
 }
 
 TEST_F(TrainingGameTest, NoAnswerForFortySecondsIsAWrongTrial) {
